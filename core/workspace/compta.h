@@ -1,0 +1,91 @@
+// Compta: everything of one open journal (one slot), and the elementary operations on it:
+// clearing, inserting and removing a line in day order, choosing a column layout.
+// Arrays have the journal's fixed limits, so that nothing here grows while a journal is used.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/workspace/ecriture.h"
+#include "core/workspace/limites.h"
+#include "core/workspace/monnaie.h"
+
+namespace qjk {
+
+struct Compta {
+  // Identity and status
+  std::int16_t ComptaOuverte = 0;  // 1 while a journal occupies the slot
+  std::string NomCompta;           // full path of the journal without extension
+  std::int16_t LignesModifiees = 0;
+  std::int16_t StructureModifiee = 0;
+  std::int16_t BiensModifies = 0;
+  std::int16_t DonneesModifiees = 0;
+  std::int16_t AidesModifiees = 0;
+  std::int32_t NoJustificatifMax = 0;
+
+  // Settings (structure file)
+  std::int16_t Groupe = 0;
+  std::int16_t GereTVA = 0;
+  std::int16_t TVACreation = 0;
+  std::int16_t CalculAuto = -1;
+  std::int16_t CalculCoche = 0;
+  std::int16_t Couleurs = -1;
+  std::int16_t TaillePolice = 0;
+  std::int16_t RepartitionDefaut = 0;
+  std::array<std::int16_t, 101> RepartitionColonne{};
+  std::array<std::array<Monnaie, NombreMedecins + 1>, NombreMois> ChiffreAffaires{};  // [month 0..11][associate 1..10]
+  std::int16_t MoisCourant = 1;
+  std::int16_t PresentationCourante = 0;
+  std::string OptionsRecettes = "0000000000";
+  std::array<std::int16_t, 2> ReserveStructure{};
+  std::array<std::int16_t, 101> Correspondance2035{};
+
+  // Structure
+  std::array<std::string, NombreTypesColonnes> LibellesColonnes;
+  std::array<std::array<std::int16_t, NombrePositions>, NombrePresentations> Presentations{};
+  std::array<std::int16_t, NombrePositions> ColonnesAffichees{};
+  std::array<std::string, 51> ListeDestinations;
+  std::array<std::string, 21> ListeOrigines;
+  std::array<std::string, 7> ListeRecettes;
+
+  // Associates: index 0 is always "Tous"
+  std::array<std::string, NombreMedecins + 2> NomsMedecins{"Tous"};
+
+  // Lines [month 0..12][position 0..250]; month 0 and position 250 stay empty.
+  std::array<std::array<Ecriture, LignesParMois + 1>, NombreMois + 1> Lignes{};
+  Monnaie SoldeInitial;
+  std::array<Monnaie, NombreMedecins + 1> SoldeInitialMedecin{};  // index 1..10
+
+  // Work records
+  Ecriture LigneCourante;  // the line InsereLigne takes
+  Ecriture LigneEffacee;   // the last removed line, for undo
+
+  // Display state of the ledger window
+  std::string ModeAffichage = "RD";
+  std::int16_t ColoreLigneCourante = 0;
+
+  bool modifie() const {
+    return LignesModifiees || StructureModifiee || BiensModifies || DonneesModifiees || AidesModifiees;
+  }
+};
+
+// Clears the lines, structure, associates, balances and data of c; settings stay.
+void InitialiseCompta(Compta& c);
+
+enum class Insertion { Faite, MoisPlein };
+// Files c.LigneCourante into its month in day order, after the lines of the same day.
+// A month of 250 lines refuses it and nothing changes.
+Insertion InsereLigne(Compta& c);
+// Removes line p (0..249) of month m (1..12), closing the gap.
+void SupprimeLigne(Compta& c, int m, int p);
+// Makes layout n (0..4) the one shown.
+void ChoisitPresentation(Compta& c, int n);
+
+// Number of lines of month m.
+int NombreLignes(const Compta& c, int m);
+
+// "Le mois de JANVIER contient déjà 250 lignes : ligne non ajoutée."
+std::string MessageMoisPlein(int m);
+
+}  // namespace qjk

@@ -1,0 +1,52 @@
+// File access for journal files: reading a whole file with a size cap, splitting it into
+// lines, finding a journal file whatever the case of its extension, and the safe writer that
+// never leaves a half-written journal file (temporary file, flushed, then backup rotation).
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qjk {
+
+// Journal files are small (a full lines file is a few megabytes); larger content is not read.
+inline constexpr std::size_t TailleMaxFichierJournal = 64u << 20;
+
+enum class EtatLecture { Lu, Absent, TropGrand, Erreur };
+// Reads the file into octets (at most max bytes; TropGrand keeps the first max bytes).
+EtatLecture LitFichier(const std::filesystem::path& chemin, std::string& octets,
+                       std::size_t max = TailleMaxFichierJournal);
+
+// base + extension when it exists, else the existing file whose name differs only by the case
+// of its extension, else base + extension (the name a writer uses).
+std::filesystem::path CheminFichierJournal(const std::filesystem::path& base, std::string_view extension);
+bool FichierJournalExiste(const std::filesystem::path& base, std::string_view extension);
+
+// Writes octets as base + extension: the content goes to a temporary file of the same folder,
+// flushed to disk; only then is the previous file moved to base + extensionSauvegarde (the
+// older backup deleted) and the new one renamed into place. Returns a French error message on
+// failure, in which case the previous file and its backup are as they were.
+std::optional<std::string> EcritFichierJournal(const std::filesystem::path& base, std::string_view extension,
+                                               std::string_view extensionSauvegarde, std::string_view octets);
+
+// The lines of a file: split at LF, a CR before it dropped.
+class LecteurLignes {
+ public:
+  explicit LecteurLignes(std::string_view octets) : reste_(octets) {}
+  bool fin() const { return reste_.empty(); }
+  // The next line (empty at the end).
+  std::string_view suivante();
+
+ private:
+  std::string_view reste_;
+};
+
+// Appends a line and its CR LF.
+inline void AjouteLigne(std::string& sortie, std::string_view ligne) {
+  sortie.append(ligne);
+  sortie.append("\r\n");
+}
+
+}  // namespace qjk
