@@ -1,1 +1,32 @@
-int main() { return 0; }
+// qjk: the desktop program. Start-up window, then the main window on the journals folder.
+#include <QApplication>
+#include <QDir>
+#include <memory>
+
+#include "core/workspace/espace.h"
+#include "ui/main/dialogues.h"
+#include "ui/main/dossier_journaux.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/frm_splash.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("QJK");
+  QApplication::setOrganizationName("QJK");
+  QApplication::setApplicationVersion(qjk::ui::VersionQJK);
+
+  const QString dossier = qjk::ui::DossierJournaux(QApplication::arguments());
+  if (!QDir().mkpath(dossier)) {
+    qjk::ui::dialogues().Erreur(nullptr, "QJK", "Impossible de créer le dossier des carnolets : " + dossier);
+    return 1;
+  }
+
+  qjk::ui::FrmSplash splash;
+  if (splash.exec() != QDialog::Accepted) return 0;
+
+  auto espace = std::make_unique<qjk::Espace>();
+  qjk::ui::FrmMain principal(*espace, dossier);
+  principal.showMaximized();
+  principal.Demarre(splash.reponse());
+  return QApplication::exec();
+}

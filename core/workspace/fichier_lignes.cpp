@@ -44,6 +44,22 @@ void LitChamp(Ecriture& e, int k, std::string_view l) {
 
 }  // namespace
 
+std::vector<std::string> AvertissementsLignes(const RapportLignes& l, const std::string& fichier) {
+  std::vector<std::string> v;
+  if (l.illisible) v.push_back("Le fichier " + fichier + " n'a pas pu être lu.");
+  if (l.tronque) v.push_back("Le fichier " + fichier + " est incomplet : sa dernière écriture n'a pas été lue.");
+  if (l.enregistrementsIgnores > 0)
+    v.push_back("Le fichier " + fichier + " contient " + std::to_string(l.enregistrementsIgnores) +
+                " écriture(s) au jour ou au mois invalide, non lue(s).");
+  if (l.lignesRefusees > 0)
+    v.push_back("Le fichier " + fichier + " contient " + std::to_string(l.lignesRefusees) +
+                " écriture(s) de trop dans un mois de 250 lignes, non lue(s).");
+  if (l.valeursCorrigees > 0)
+    v.push_back("Le fichier " + fichier + " contient " + std::to_string(l.valeursCorrigees) +
+                " valeur(s) hors limites, remise(s) à 0.");
+  return v;
+}
+
 RapportLignes LitContenuLignes(Compta& c, std::string_view octets) {
   RapportLignes r;
   LecteurLignes f(octets);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/workspace/compta.h"
 
@@ -29,6 +30,9 @@ struct RapportLignes {
            valeursCorrigees == 0;
   }
 };
+
+// The French warnings for what the reader met in the file named fichier (none when complete).
+std::vector<std::string> AvertissementsLignes(const RapportLignes& r, const std::string& fichier);
 
 // Reads file content into c (cleared and with its structure read before). Sets LignesModifiees.
 RapportLignes LitContenuLignes(Compta& c, std::string_view octets);

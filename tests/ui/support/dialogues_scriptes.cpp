@@ -1,0 +1,91 @@
+// Scripted dialogs for window tests.
+#include "tests/ui/support/dialogues_scriptes.h"
+
+#include <gtest/gtest.h>
+
+namespace qjk::test {
+namespace {
+
+// Keeps the scripted object alive while installed, and puts the real dialogs back after.
+class Relais : public ui::Dialogues {
+ public:
+  explicit Relais(std::shared_ptr<DialoguesScriptes> s) : s_(std::move(s)) {}
+  Choix Message(QWidget* p, const QString& t, const QString& x, Boutons b, Icone i) override {
+    return s_->Message(p, t, x, b, i);
+  }
+  std::optional<QString> Saisie(QWidget* p, const QString& t, const QString& i, const QString& d) override {
+    return s_->Saisie(p, t, i, d);
+  }
+  QString FichierAOuvrir(QWidget* p, const QString& t, const QString& d, const QString& f) override {
+    return s_->FichierAOuvrir(p, t, d, f);
+  }
+  QString FichierAEnregistrer(QWidget* p, const QString& t, const QString& d, const QString& f) override {
+    return s_->FichierAEnregistrer(p, t, d, f);
+  }
+  QString MessageQJK(QWidget* p, const QString& r) override { return s_->MessageQJK(p, r); }
+  void OuvreDocument(const QUrl& u) override { s_->OuvreDocument(u); }
+
+ private:
+  std::shared_ptr<DialoguesScriptes> s_;
+};
+
+}  // namespace
+
+std::shared_ptr<DialoguesScriptes> DialoguesScriptes::Installe() {
+  auto s = std::make_shared<DialoguesScriptes>();
+  ui::InstalleDialogues(std::make_unique<Relais>(s));
+  return s;
+}
+
+QStringList DialoguesScriptes::textes() const {
+  QStringList l;
+  for (const auto& q : questions_) l << q.texte;
+  return l;
+}
+
+QString DialoguesScriptes::Suivante(const QString& parDefaut) {
+  if (reponses_.empty()) {
+    ADD_FAILURE() << "dialogue sans réponse prévue : " << questions_.back().texte.toStdString();
+    return parDefaut;
+  }
+  QString r = reponses_.front();
+  reponses_.pop_front();
+  return r;
+}
+
+ui::Dialogues::Choix DialoguesScriptes::Message(QWidget*, const QString& titre, const QString& texte,
+                                                Boutons boutons, Icone icone) {
+  questions_.push_back({"message", titre, texte, icone});
+  if (boutons == Boutons::Ok) return Choix::Ok;  // nothing to decide
+  const QString r = Suivante(boutons == Boutons::OuiNon ? "non" : "annuler");
+  if (r == "oui") return Choix::Oui;
+  if (r == "ok") return Choix::Ok;
+  if (r == "annuler") return Choix::Annuler;
+  return Choix::Non;
+}
+
+std::optional<QString> DialoguesScriptes::Saisie(QWidget*, const QString& titre, const QString& invite,
+                                                 const QString&) {
+  questions_.push_back({"saisie", titre, invite});
+  QString r = Suivante({});
+  if (r == "<annuler>") return std::nullopt;
+  return r;
+}
+
+QString DialoguesScriptes::FichierAOuvrir(QWidget*, const QString& titre, const QString&, const QString&) {
+  questions_.push_back({"ouvrir", titre, titre});
+  return Suivante({});
+}
+
+QString DialoguesScriptes::FichierAEnregistrer(QWidget*, const QString& titre, const QString&, const QString&) {
+  questions_.push_back({"enregistrer", titre, titre});
+  return Suivante({});
+}
+
+QString DialoguesScriptes::MessageQJK(QWidget*, const QString& reponse) {
+  questions_.push_back({"qjk", "Attention", reponse});
+  if (reponse.startsWith('*')) return "oui";
+  return Suivante(reponse.startsWith('+') ? QString() : "non");
+}
+
+}  // namespace qjk::test

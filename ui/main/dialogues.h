@@ -1,0 +1,55 @@
+// Dialogues: every message box, question, input box, file dialog and the program's own message
+// dialog go through this interface, so that window tests can answer them. The Qt implementation
+// shows real dialogs; tests install a scripted one.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace qjk::ui {
+
+class Dialogues {
+ public:
+  enum class Boutons { Ok, OkAnnuler, OuiNon };
+  enum class Icone { Aucune, Information, Question, Avertissement, Critique };
+  enum class Choix { Ok, Annuler, Oui, Non };
+
+  virtual ~Dialogues() = default;
+
+  // A standard message box: the title stays verbatim.
+  virtual Choix Message(QWidget* parent, const QString& titre, const QString& texte, Boutons boutons,
+                        Icone icone) = 0;
+  // An input box; nullopt when cancelled.
+  virtual std::optional<QString> Saisie(QWidget* parent, const QString& titre, const QString& invite,
+                                        const QString& defaut) = 0;
+  // File dialogs; an empty text when cancelled. The save dialog never asks about overwriting:
+  // the program asks its own question.
+  virtual QString FichierAOuvrir(QWidget* parent, const QString& titre, const QString& dossier,
+                                 const QString& filtre) = 0;
+  virtual QString FichierAEnregistrer(QWidget* parent, const QString& titre, const QString& dossier,
+                                      const QString& filtre) = 0;
+  // The program's own message dialog: "*text" information, "+text" question with an input
+  // box, other text a yes/no question. Returns "oui", "non" or the typed text.
+  virtual QString MessageQJK(QWidget* parent, const QString& reponse) = 0;
+  // Opens a document (the help pages) in the desktop's viewer.
+  virtual void OuvreDocument(const QUrl& url) = 0;
+
+  // Shortcuts for the common forms.
+  void Information(QWidget* parent, const QString& titre, const QString& texte) {
+    Message(parent, titre, texte, Boutons::Ok, Icone::Information);
+  }
+  void Erreur(QWidget* parent, const QString& titre, const QString& texte) {
+    Message(parent, titre, texte, Boutons::Ok, Icone::Critique);
+  }
+};
+
+// The implementation in use (the Qt one unless a test installed another).
+Dialogues& dialogues();
+// Installs d and returns the previous implementation.
+std::unique_ptr<Dialogues> InstalleDialogues(std::unique_ptr<Dialogues> d);
+
+}  // namespace qjk::ui

@@ -1,0 +1,269 @@
+// The main window: menus, button bar, slots and window arrangement.
+#include "ui/main/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/ledger/frm_tableau.h"
+#include "ui/main/dialogues.h"
+#include "ui/main/frm_a_propos.h"
+#include "ui/main/menus_principaux.h"
+
+// The help pages are a resource of this static library: it must be registered by hand.
+static void InitialiseRessourcesAide() { Q_INIT_RESOURCE(aide); }
+
+namespace qjk::ui {
+
+FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
+    : QMainWindow(parent), espace_(espace), dossier_(dossier) {
+  InitialiseRessourcesAide();
+  setObjectName("frmMain");
+  setWindowTitle("QJK");
+  zone_ = new QMdiArea(this);
+  zone_->setObjectName("ZoneFenetres");
+  zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(zone_);
+  CreeMenus();
+  CreeBarreBoutons();
+  connect(zone_, &QMdiArea::subWindowActivated, this, &FrmMain::Activation);
+
+  Connecte("mnuFermer", [this] { Fermer(); });
+  Connecte("mnuFileExit", [this] { Quitter(); }, false);
+  Connecte("mnuCascade", [this] { zone_->cascadeSubWindows(); });
+  Connecte("mnuAudessus", [this] { EmpileVerticalement(); });
+  Connecte("mnuAcote", [this] { CoteACote(); });
+  Connecte("mnuSommaireAide", [this] { AfficheAide(); }, false);
+  Connecte("mnuAPropos", [this] { APropos(); }, false);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::ApplicationShortcut);
+  connect(f1, &QShortcut::activated, this, &FrmMain::AfficheAide);
+}
+
+void FrmMain::CreeMenus() {
+  for (const MenuPrincipal& m : MenusPrincipaux()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.libelle));
+    menu->setObjectName(m.nom);
+    for (const ElementMenu& e : m.elements) {
+      if (*e.nom == '\0') {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* a = menu->addAction(QString::fromUtf8(e.libelle));
+      a->setObjectName(QString::fromUtf8(e.nom));
+      if (*e.raccourci) a->setShortcut(QKeySequence(e.raccourci));
+      a->setEnabled(false);  // enabled when its command is connected
+      actions_.insert(a->objectName(), a);
+    }
+    if (QString(m.nom) == "mnuFenetre") {
+      menu->addSeparator();
+      connect(menu, &QMenu::aboutToShow, this, [this, menu] { ListeFenetres(menu); });
+    }
+  }
+}
+
+void FrmMain::CreeBarreBoutons() {
+  auto* barre = addToolBar("Boutons");
+  barre->setObjectName("BarreBoutons");
+  barre->setMovable(false);
+  struct Bouton {
+    const char* nom;
+    const char* libelle;
+    const char* bulle;
+    const char* action;
+    QStyle::StandardPixmap image;
+  };
+  const Bouton boutons[] = {
+      {"BtNv", "", "Créer une nouvelle comptabilité.", "mnuFileNew", QStyle::SP_FileIcon},
+      {"BtOuvrir", "", "Ouvrir une comptabilité.", "mnuFileOpen", QStyle::SP_DialogOpenButton},
+      {"BrEnregistrertt", "", "Enregistrer toutes les compta ouvertes.", "mnusaveTTcompta", QStyle::SP_DialogSaveButton},
+      {"BtAide", "Aide", "Aide générale.", "mnuSommaireAide", QStyle::SP_CustomBase},
+      {"BtCompare", "Compare", "Compare 2 compta ouvertes.", "mnuCompare", QStyle::SP_CustomBase},
+      {"BtVirement", "Virement", "Virement du compte pro d'une compta à une autre.", "mnuVirement", QStyle::SP_CustomBase},
+      {"BtBanque", "Banque", "Inclure les lignes des banques venant d'internet.", "mnubanque", QStyle::SP_CustomBase},
+      {"Btsauvegarde", "Sauvegarde", "Copier toutes les compta vers un autre dossier.", "mnucopiertout", QStyle::SP_CustomBase},
+  };
+  for (const Bouton& b : boutons) {
+    auto* bouton = new QToolButton(barre);
+    bouton->setObjectName(b.nom);
+    bouton->setToolTip(QString::fromUtf8(b.bulle));
+    if (b.image != QStyle::SP_CustomBase) bouton->setIcon(style()->standardIcon(b.image));
+    else bouton->setText(QString::fromUtf8(b.libelle));
+    QAction* a = action(b.action);
+    bouton->setEnabled(a->isEnabled());
+    connect(a, &QAction::changed, bouton, [bouton, a] { bouton->setEnabled(a->isEnabled()); });
+    connect(bouton, &QToolButton::clicked, a, &QAction::trigger);
+    barre->addWidget(bouton);
+  }
+  barre->addSeparator();
+  liste_ = new QListWidget(barre);
+  liste_->setObjectName("Liste");
+  liste_->setToolTip("Liste permettant des modifications dans certaines colonnes.");
+  liste_->setFixedSize(220, 44);
+  connect(liste_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (item && !item->text().trimmed().isEmpty()) emit choixListe(item->text());
+  });
+  barre->addWidget(liste_);
+}
+
+void FrmMain::Connecte(const QString& nom, std::function<void()> commande, bool besoinCompta) {
+  QAction* a = action(nom);
+  if (!a) return;
+  a->setEnabled(true);
+  connect(a, &QAction::triggered, this, [this, commande = std::move(commande), besoinCompta] {
+    if (besoinCompta && zone_->subWindowList().isEmpty()) return;
+    commande();
+  });
+}
+
+int FrmMain::OuvreFenetreFille() {
+  const int s = espace_.slotLibre();
+  if (s < 0) return -1;
+  espace_.Comptas[s].ComptaOuverte = 1;
+  auto* fenetre = new FrmTableau(espace_, s);
+  QMdiSubWindow* sous = zone_->addSubWindow(fenetre);
+  sous->setAttribute(Qt::WA_DeleteOnClose);
+  ordre_.push_back(sous);
+  connect(fenetre, &FrmTableau::fermee, this, [this, sous] { std::erase(ordre_, sous); });
+  int occupes = 0;
+  for (const Compta& c : espace_.Comptas) occupes += c.ComptaOuverte != 0;
+  if (occupes < 2) sous->showMaximized();
+  else sous->showNormal();
+  zone_->setActiveSubWindow(sous);
+  return s;
+}
+
+void FrmMain::Demarre(const QString& reponse) {
+  QAction* a = action(reponse == "Créer" ? "mnuFileNew" : "mnuFileOpen");
+  if (a && a->isEnabled()) a->trigger();
+}
+
+FrmTableau* FrmMain::fenetreActive() const {
+  QMdiSubWindow* w = zone_->activeSubWindow();
+  return w ? qobject_cast<FrmTableau*>(w->widget()) : nullptr;
+}
+
+FrmTableau* FrmMain::fenetre(int slot) const {
+  for (FrmTableau* f : fenetres())
+    if (f->Slot() == slot) return f;
+  return nullptr;
+}
+
+std::vector<FrmTableau*> FrmMain::fenetres() const {
+  std::vector<FrmTableau*> v;
+  for (QMdiSubWindow* w : ordre_)
+    if (auto* f = qobject_cast<FrmTableau*>(w->widget())) v.push_back(f);
+  return v;
+}
+
+void FrmMain::Activation(QMdiSubWindow* w) {
+  auto* f = w ? qobject_cast<FrmTableau*>(w->widget()) : nullptr;
+  if (!f) return;
+  espace_.NoCompta = static_cast<std::int16_t>(f->Slot());
+  f->InitialiseAffichageCompta();
+}
+
+void FrmMain::Fermer() {
+  if (QMdiSubWindow* w = zone_->activeSubWindow()) w->close();
+}
+
+void FrmMain::Quitter() {
+  if (zone_->subWindowList().isEmpty()) close();
+  else Fermer();
+}
+
+void FrmMain::closeEvent(QCloseEvent* e) {
+  // Most recently loaded first; a window that keeps its work open keeps the program running.
+  const std::vector<QMdiSubWindow*> ordre = ordre_;
+  for (auto it = ordre.rbegin(); it != ordre.rend(); ++it) {
+    if (!(*it)->close()) {
+      e->ignore();
+      return;
+    }
+  }
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  e->accept();
+}
+
+void FrmMain::EmpileVerticalement() {
+  const auto fenetres = zone_->subWindowList();
+  if (fenetres.isEmpty()) return;
+  const QRect r = zone_->viewport()->rect();
+  const int h = r.height() / static_cast<int>(fenetres.size());
+  int y = 0;
+  for (QMdiSubWindow* w : fenetres) {
+    w->showNormal();
+    w->setGeometry(0, y, r.width(), h);
+    y += h;
+  }
+}
+
+void FrmMain::CoteACote() {
+  const auto fenetres = zone_->subWindowList();
+  if (fenetres.isEmpty()) return;
+  const QRect r = zone_->viewport()->rect();
+  const int l = r.width() / static_cast<int>(fenetres.size());
+  int x = 0;
+  for (QMdiSubWindow* w : fenetres) {
+    w->showNormal();
+    w->setGeometry(x, 0, l, r.height());
+    x += l;
+  }
+}
+
+void FrmMain::ListeFenetres(QMenu* menu) {
+  // The arranging items stay; the list of open windows after the separator is rebuilt.
+  const auto elements = menu->actions();
+  bool apres = false;
+  for (QAction* a : elements) {
+    if (apres) {
+      menu->removeAction(a);
+      a->deleteLater();
+    } else if (a->isSeparator()) {
+      apres = true;
+    }
+  }
+  int n = 1;
+  for (QMdiSubWindow* w : zone_->subWindowList()) {
+    QAction* a = menu->addAction(QString("&%1 %2").arg(n++).arg(w->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(w == zone_->activeSubWindow());
+    connect(a, &QAction::triggered, this, [this, w] { zone_->setActiveSubWindow(w); });
+  }
+}
+
+void FrmMain::AfficheAide() {
+  // The pages ship inside the program; the desktop's viewer needs them as files.
+  const QString dossierAide = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/aide";
+  QDir().mkpath(dossierAide);
+  const QString page = dossierAide + "/index.html";
+  QFile::remove(page);
+  if (!QFile::copy(":/aide/index.html", page)) {
+    dialogues().Erreur(this, "Aide", "Impossible de préparer les pages d'aide dans " + dossierAide + ".");
+    return;
+  }
+  QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                  QFileDevice::ReadOther);
+  dialogues().OuvreDocument(QUrl::fromLocalFile(page));
+}
+
+void FrmMain::APropos() {
+  auto* f = new FrmAPropos(this);
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  f->open();
+}
+
+}  // namespace qjk::ui
