@@ -10,11 +10,12 @@ namespace qjk::cli {
 
 bool OuvreJournal(Compta& c, const std::string& base, std::string_view commande, std::ostream& err) {
   const std::filesystem::path chemin = std::filesystem::absolute(base);
-  if (!FichierJournalExiste(chemin, ".qjk")) {
-    err << "qjk-cli " << commande << " : carnolet introuvable : " << chemin.string() << ".qjk\n";
+  // A journal exists when its structure file does.
+  RapportOuverture r = ChargeCompta(c, chemin);
+  if (r.erreur) {
+    err << "qjk-cli " << commande << " : " << *r.erreur << '\n';
     return false;
   }
-  RapportOuverture r = ChargeCompta(c, chemin);
   for (const auto& a : r.avertissements) err << "qjk-cli " << commande << " : " << a << '\n';
   c.NomCompta = chemin.string();
   return true;
@@ -49,8 +50,17 @@ Json LigneJson(const Ecriture& e) {
 
 int Lignes(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) return Usage("lignes", err);
+  // Only the lines file is read: this works on a lines file alone.
+  const std::filesystem::path base = std::filesystem::absolute(args[0]);
+  if (!FichierJournalExiste(base, ".qjk")) {
+    err << "qjk-cli lignes : fichier introuvable : " << base.string() << ".qjk\n";
+    return EchecTravail;
+  }
   auto c = NouvelleCompta();
-  if (!OuvreJournal(*c, args[0], "lignes", err)) return EchecTravail;
+  InitialiseCompta(*c);
+  const RapportLignes rapport = ChargeLignes(*c, base);
+  for (const auto& a : AvertissementsLignes(rapport, base.filename().string() + ".qjk"))
+    err << "qjk-cli lignes : " << a << '\n';
   Json soldes = Json::array();
   for (int a = 1; a <= NombreMedecins; ++a) soldes.push_back(JsonMontant(c->SoldeInitialMedecin[a]));
   Json mois = Json::object();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/compute/calcul_compta.h"
+
 namespace qjk {
 
 void InitialiseCompta(Compta& c) {
@@ -23,7 +25,15 @@ void InitialiseCompta(Compta& c) {
   c.RepartitionDefaut = 0;
   c.NoJustificatifMax = 0;
   c.OptionsRecettes = "0000000000";
+  c.Version2035 = 0;
+  c.Declaration2035.fill({});
+  c.FraisImportes.fill({});
+  c.Regularisations.fill({});
+  c.NotesMois.fill({});
+  c.ReserveDonnees.fill({});
   c.ColoreLigneCourante = 0;
+  // A slot used before must not show the previous journal's figures.
+  EffaceResultats(c);
 }
 
 Insertion InsereLigne(Compta& c) {

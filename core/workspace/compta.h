@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/compute/resultats.h"
+#include "core/workspace/donnees.h"
 #include "core/workspace/ecriture.h"
 #include "core/workspace/limites.h"
 #include "core/workspace/monnaie.h"
@@ -60,6 +62,18 @@ struct Compta {
   // Work records
   Ecriture LigneCourante;  // the line InsereLigne takes
   Ecriture LigneEffacee;   // the last removed line, for undo
+
+  // Data file: 2035 table, imported totals and regularisations by column kind 0..100, notes
+  // by month, and a reserved table kept as read
+  std::int16_t Version2035 = 0;  // 0 old layout, 2004
+  std::array<Ligne2035, 151> Declaration2035{};
+  std::array<TotalColonne, 101> FraisImportes{};
+  std::array<TotalColonne, 101> Regularisations{};
+  std::array<std::string, 15> NotesMois;
+  std::array<ReserveDonnee, 151> ReserveDonnees{};
+
+  // Computed values: totals, balances and shares, refilled by CalculeCompta
+  ResultatsCalcul Resultats;
 
   // Display state of the ledger window
   std::string ModeAffichage = "RD";

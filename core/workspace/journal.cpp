@@ -15,23 +15,28 @@ std::string NomFichier(const std::filesystem::path& base, const char* extension)
 RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base) {
   RapportOuverture r;
   InitialiseCompta(c);
-  r.lignes = ChargeLignes(c, base);
-  const RapportLignes& l = r.lignes;
-  const std::string fichier = NomFichier(base, ".qjk");
-  if (l.illisible) r.avertissements.push_back("Le fichier " + fichier + " n'a pas pu être lu.");
-  if (l.tronque)
-    r.avertissements.push_back("Le fichier " + fichier + " est incomplet : sa dernière écriture n'a pas été lue.");
-  if (l.enregistrementsIgnores > 0)
-    r.avertissements.push_back("Le fichier " + fichier + " contient " + std::to_string(l.enregistrementsIgnores) +
-                               " écriture(s) au jour ou au mois invalide, non lue(s).");
-  if (l.lignesRefusees > 0)
-    r.avertissements.push_back("Le fichier " + fichier + " contient " + std::to_string(l.lignesRefusees) +
-                               " écriture(s) de trop dans un mois de 250 lignes, non lue(s).");
-  if (l.valeursCorrigees > 0)
-    r.avertissements.push_back("Le fichier " + fichier + " contient " + std::to_string(l.valeursCorrigees) +
-                               " valeur(s) hors limites, remise(s) à 0.");
-  c.LignesModifiees = 0;
   c.StructureModifiee = 0;
+  r.structure = ChargeStructure(c, base);
+  if (!r.structure.lu()) {
+    r.erreur = MessagePasDeStructure(base);
+    return r;
+  }
+  const std::string structure = NomFichier(base, ".qjs");
+  if (r.structure.tronque)
+    r.avertissements.push_back("Le fichier " + structure +
+                               " est incomplet : les colonnes et réglages manquants ont leur valeur par défaut.");
+  if (r.structure.valeursCorrigees > 0)
+    r.avertissements.push_back("Le fichier " + structure + " contient " + std::to_string(r.structure.valeursCorrigees) +
+                               " valeur(s) hors limites, remplacée(s) par leur valeur par défaut.");
+  r.lignes = ChargeLignes(c, base);
+  for (auto& a : AvertissementsLignes(r.lignes, NomFichier(base, ".qjk"))) r.avertissements.push_back(std::move(a));
+  r.donnees = ChargeDonnees(c, base);
+  const std::string donnees = NomFichier(base, ".qjd");
+  if (r.donnees.illisible) r.avertissements.push_back("Le fichier " + donnees + " n'a pas pu être lu.");
+  if (r.donnees.tronque)
+    r.avertissements.push_back("Le fichier " + donnees + " est incomplet : les valeurs après la coupure n'ont pas été lues.");
+  ChoisitPresentation(c, c.PresentationCourante);
+  c.LignesModifiees = 0;
   c.BiensModifies = 0;
   c.DonneesModifiees = 0;
   c.AidesModifiees = 0;
@@ -40,7 +45,9 @@ RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base) {
 
 std::optional<std::string> EnregistreCompta(Compta& c) {
   const std::filesystem::path base = c.NomCompta;
+  if (auto e = EcritStructure(c, base)) return e;
   if (auto e = EcritLignes(c, base)) return e;
+  if (auto e = EcritDonnees(c, base)) return e;
   return std::nullopt;
 }
 

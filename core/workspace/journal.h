@@ -8,18 +8,27 @@
 #include <vector>
 
 #include "core/workspace/compta.h"
+#include "core/workspace/donnees.h"
 #include "core/workspace/fichier_lignes.h"
+#include "core/workspace/structure.h"
 
 namespace qjk {
 
 struct RapportOuverture {
+  RapportStructure structure;
   RapportLignes lignes;
+  RapportDonnees donnees;
+  // Set when the journal cannot be opened (its structure file is missing or unreadable): the
+  // message to show; nothing else was read.
+  std::optional<std::string> erreur;
   // French warnings naming each file found damaged or cut short (empty when all is well).
   std::vector<std::string> avertissements;
 };
 
-// Clears c and fills it from the files of the journal at base, as opening does; the modified
-// flags are cleared afterwards.
+// Clears c and fills it from the files of the journal at base, as opening does: structure,
+// lines, then data. The modified
+// flags are cleared afterwards, except StructureModifiee, which says whether the structure
+// reader filled in defaults.
 RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base);
 
 // Writes every file of c under c.NomCompta, each clearing its modified flag once written.
