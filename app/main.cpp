@@ -1,8 +1,10 @@
 // qjk: the desktop program. Start-up window, then the main window on the journals folder.
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <memory>
 
+#include "core/main/exemple.h"
 #include "core/workspace/espace.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/dossier_journaux.h"
@@ -16,9 +18,16 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(qjk::ui::VersionQJK);
 
   const QString dossier = qjk::ui::DossierJournaux(QApplication::arguments());
+  const bool premierDemarrage = !QDir(dossier).exists();
   if (!QDir().mkpath(dossier)) {
     qjk::ui::dialogues().Erreur(nullptr, "QJK", "Impossible de créer le dossier des carnolets : " + dossier);
     return 1;
+  }
+  if (premierDemarrage) {
+    // A newcomer finds a living journal to open.
+    auto exemple = std::make_unique<qjk::Compta>();
+    if (auto e = qjk::CreeExemple(*exemple, dossier.toStdString(), QDate::currentDate().year()))
+      qjk::ui::dialogues().Erreur(nullptr, "QJK", QString::fromStdString(*e));
   }
 
   qjk::ui::FrmSplash splash;

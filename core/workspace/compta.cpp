@@ -31,6 +31,10 @@ void InitialiseCompta(Compta& c) {
   c.Regularisations.fill({});
   c.NotesMois.fill({});
   c.ReserveDonnees.fill({});
+  c.AidesRecettes.fill({});
+  c.AidesDepenses.fill({});
+  c.GainsDivers.fill({});
+  for (auto& t : c.ReservesAides) t.fill({});
   c.ColoreLigneCourante = 0;
   // A slot used before must not show the previous journal's figures.
   EffaceResultats(c);

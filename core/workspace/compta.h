@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/compute/resultats.h"
+#include "core/entry/aides_saisie.h"
 #include "core/workspace/donnees.h"
 #include "core/workspace/ecriture.h"
 #include "core/workspace/limites.h"
@@ -72,12 +73,25 @@ struct Compta {
   std::array<std::string, 15> NotesMois;
   std::array<ReserveDonnee, 151> ReserveDonnees{};
 
+  // Help-text file: entry help texts, miscellaneous gains, and two reserved tables kept as read
+  TableAides AidesRecettes{};
+  TableAides AidesDepenses{};
+  TableGainsDivers GainsDivers{};
+  std::array<TableReserveAides, 2> ReservesAides{};
+
   // Computed values: totals, balances and shares, refilled by CalculeCompta
   ResultatsCalcul Resultats;
 
   // Display state of the ledger window
   std::string ModeAffichage = "RD";
   std::int16_t ColoreLigneCourante = 0;
+  std::int16_t RangeeCourante = 0;   // body position of the current cell
+  std::int16_t ColonneCourante = 0;  // grid column of the current cell
+  // Line index shown at each body position of the "R" and "D" views; -1 below the last one.
+  std::array<std::int16_t, LignesParMois + 1> LigneDeRangee{};
+  std::int16_t VueTotaux = 0;                // -1 while the year summary is shown
+  std::int16_t UneLigneSurDeux = -1;         // alternate rows tinted; not saved
+  std::int16_t DestinationSurbrillance = 0;  // highlighted destination when Couleurs = 2
 
   bool modifie() const {
     return LignesModifiees || StructureModifiee || BiensModifies || DonneesModifiees || AidesModifiees;

@@ -48,25 +48,7 @@ std::string EcritNote(std::string_view note) {
   return s;
 }
 
-// Hands out the file's lines; once the end is met every further read fails and the reading
-// stops, leaving the remaining values cleared.
-class Lecteur {
- public:
-  explicit Lecteur(std::string_view octets) : f_(octets) {}
-  bool suivante(std::string_view& ligne) {
-    if (f_.fin()) {
-      coupe_ = true;
-      return false;
-    }
-    ligne = f_.suivante();
-    return true;
-  }
-  bool coupe() const { return coupe_; }
-
- private:
-  LecteurLignes f_;
-  bool coupe_ = false;
-};
+using Lecteur = LecteurLignes;
 
 void Lit(Compta& c, Lecteur& f) {
   std::string_view l;

@@ -38,9 +38,20 @@ class LecteurLignes {
   bool fin() const { return reste_.empty(); }
   // The next line (empty at the end).
   std::string_view suivante();
+  // The next line into ligne; false at the end, which marks the file as cut short.
+  bool suivante(std::string_view& ligne) {
+    if (fin()) {
+      coupe_ = true;
+      return false;
+    }
+    ligne = suivante();
+    return true;
+  }
+  bool coupe() const { return coupe_; }
 
  private:
   std::string_view reste_;
+  bool coupe_ = false;
 };
 
 // Appends a line and its CR LF.

@@ -35,6 +35,9 @@ RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base) {
   if (r.donnees.illisible) r.avertissements.push_back("Le fichier " + donnees + " n'a pas pu être lu.");
   if (r.donnees.tronque)
     r.avertissements.push_back("Le fichier " + donnees + " est incomplet : les valeurs après la coupure n'ont pas été lues.");
+  // After the structure: the default receipt help texts are built from the receipt labels.
+  r.aides = ChargeAides(c, base);
+  for (auto& a : AvertissementsAides(r.aides, NomFichier(base, ".qja"))) r.avertissements.push_back(std::move(a));
   ChoisitPresentation(c, c.PresentationCourante);
   c.LignesModifiees = 0;
   c.BiensModifies = 0;
@@ -48,6 +51,7 @@ std::optional<std::string> EnregistreCompta(Compta& c) {
   if (auto e = EcritStructure(c, base)) return e;
   if (auto e = EcritLignes(c, base)) return e;
   if (auto e = EcritDonnees(c, base)) return e;
+  if (auto e = SauveAides(c, base)) return e;
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry/fichier_aides.h"
 #include "core/workspace/compta.h"
 #include "core/workspace/donnees.h"
 #include "core/workspace/fichier_lignes.h"
@@ -18,6 +19,7 @@ struct RapportOuverture {
   RapportStructure structure;
   RapportLignes lignes;
   RapportDonnees donnees;
+  RapportAides aides;
   // Set when the journal cannot be opened (its structure file is missing or unreadable): the
   // message to show; nothing else was read.
   std::optional<std::string> erreur;
@@ -26,7 +28,7 @@ struct RapportOuverture {
 };
 
 // Clears c and fills it from the files of the journal at base, as opening does: structure,
-// lines, then data. The modified
+// lines, data, then help texts (the defaults when there is no help-text file). The modified
 // flags are cleared afterwards, except StructureModifiee, which says whether the structure
 // reader filled in defaults.
 RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base);

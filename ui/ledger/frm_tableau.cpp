@@ -1,33 +1,619 @@
-// The ledger window: slot binding and the save question on close.
+// The ledger window: grid, edit box, tabs, buttons, tool bar and status bar, wired to the grid
+// rules of core/ledger.
 #include "ui/ledger/frm_tableau.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/compute/calcul_compta.h"
 #include "core/workspace/journal.h"
+#include "ui/ledger/dlg_choix_destination.h"
+#include "ui/ledger/frm_pense_bete.h"
+#include "ui/ledger/grille_vue.h"
+#include "ui/ledger/images_grille.h"
+#include "ui/ledger/modele_grille.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
+namespace {
+
+const char* const NomsOnglets[] = {"Jan", "Fev", "Mars", "Avril", "Mai", "Juin", "Juil",
+                                   "Aout", "Sept", "Oct", "Nov", "Dec", "Totaux"};
+const char* const NomsStructures[] = {"Aga", "Rec", "Dep", "Group", "Tva"};
+
+// The grid's design font, or the desktop's when it is not installed.
+QFont PoliceGrille(bool grand) {
+  static const bool comic = QFontDatabase::families().contains("Comic Sans MS");
+  QFont f = comic ? QFont("Comic Sans MS") : QApplication::font();
+  f.setPointSize(grand ? 12 : 8);
+  return f;
+}
+
+// A tool-bar picture made of a short text.
+QIcon IconeTexte(const QString& t, QColor couleur = QColor(0, 0, 128)) {
+  QPixmap p(24, 24);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  QFont f = QApplication::font();
+  f.setPixelSize(t.size() > 2 ? 9 : 12);
+  f.setBold(true);
+  g.setFont(f);
+  g.setPen(couleur);
+  g.drawText(p.rect(), Qt::AlignCenter, t);
+  return QIcon(p);
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle = {}) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  b->setToolTip(bulle);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+}  // namespace
 
 FrmTableau::FrmTableau(Espace& espace, int slot, QWidget* parent) : QWidget(parent), espace_(espace) {
   setObjectName("FrmTableau");
   setAttribute(Qt::WA_DeleteOnClose);
   tag_ = QString(" %1").arg(slot);
-  nom_ = new QLabel(this);
-  nom_->setObjectName("NomCompta");
-  nom_->setAlignment(Qt::AlignCenter);
-  auto* l = new QVBoxLayout(this);
-  l->addWidget(nom_);
+
+  modele_ = new ModeleGrille(this);
+  grille_ = new GrilleVue(this);
+  grille_->setModel(modele_);
+
+  auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(2, 2, 2, 0);
+  principal->setSpacing(2);
+  auto* haut = new QWidget(this);
+  CreeHaut(haut);
+  principal->addWidget(haut);
+  CreeBarreOutils();
+  auto* milieu = new QHBoxLayout;
+  milieu->addWidget(barre_);
+  milieu->addWidget(grille_, 1);
+  principal->addLayout(milieu, 1);
+  auto* bas = new QWidget(this);
+  CreeOnglets(bas);
+  principal->addWidget(bas);
+
+  auto* statut = new QStatusBar(this);
+  statut->setObjectName("sbStatusBar");
+  statut->setSizeGripEnabled(false);
+  panneauFranc_ = new QLabel(statut);
+  panneauFranc_->setObjectName("Panneau1");
+  panneauFranc_->setMinimumWidth(110);
+  imageGroupe_ = new QLabel(statut);
+  panneauGroupe_ = new QLabel(statut);
+  panneauGroupe_->setObjectName("Panneau2");
+  panneauAide_ = new QLabel(statut);
+  panneauAide_->setObjectName("Panneau3");
+  statut->addWidget(panneauFranc_);
+  statut->addWidget(imageGroupe_);
+  statut->addWidget(panneauGroupe_);
+  statut->addWidget(panneauAide_, 1);
+  principal->addWidget(statut);
+
+  connect(grille_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& courant) { CelluleChangee(courant); });
+  connect(grille_, &GrilleVue::touche, this, [this](const QString& t) {
+    if (!grille_->currentIndex().isValid() || !ToucheOuvreEdition(compta(), TypeCourant())) return;
+    OuvreEdition(t);
+  });
+  connect(grille_, &GrilleVue::doubleClic, this, &FrmTableau::DoubleClic);
+  connect(grille_, &GrilleVue::clicDroit, this, &FrmTableau::ClicDroit);
+  connect(grille_, &GrilleVue::focusRecu, this, &FrmTableau::FocusRecu);
+  BoiteEdition* boite = grille_->boite();
+  connect(boite, &BoiteEdition::valide, this, [this] { Valide(0); });
+  connect(boite, &BoiteEdition::haut, this, [this] { Valide(-1); });
+  connect(boite, &BoiteEdition::bas, this, [this] { Valide(1); });
+  connect(boite, &BoiteEdition::annule, this, [this] {
+    grille_->boite()->hide();
+    grille_->setFocus();
+  });
+
   InitialiseAffichageCompta();
 }
 
+void FrmTableau::CreeHaut(QWidget* haut) {
+  auto* l = new QHBoxLayout(haut);
+  l->setContentsMargins(0, 0, 0, 0);
+  bt1erJanvier_ = Bouton(haut, "Command1erJanvier", "1/1", "Rentrer ou modifier le solde du compte en début d'année.");
+  btSaisieRecette_ = Bouton(haut, "BtSaisieRecette", "Saisie &Recette");
+  btRecettes_ = Bouton(haut, "BtRecettes", "Recettes");
+  btSaisieDepense_ = Bouton(haut, "BtSaisieDepense", "Saisie &Dépense");
+  btRegularisation_ = Bouton(haut, "BtRegularisation", "Regularisation");
+  btFraisImp_ = Bouton(haut, "BtFraisImp", "Frais Importés");
+  btBalance_ = Bouton(haut, "BtBalance", "Analyse", "Voir les chiffres mois par mois.");
+  btPenseBete_ = Bouton(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
+  btCoche_ = Bouton(haut, "BtCoche", "Solde tt lignes");
+  btCoche_->setCheckable(true);
+  // Opening balances, entry dialogs, fee recap, adjustments and analysis come with their windows.
+  for (QPushButton* b : {bt1erJanvier_, btSaisieRecette_, btRecettes_, btSaisieDepense_, btRegularisation_,
+                         btFraisImp_, btBalance_})
+    b->setEnabled(false);
+  labelMois_ = new QLabel(haut);
+  labelMois_->setObjectName("LabelMois");
+  QFont f = labelMois_->font();
+  f.setBold(true);
+  f.setPointSize(f.pointSize() + 2);
+  labelMois_->setFont(f);
+  labelRD_ = new QLabel(haut);
+  labelRD_->setObjectName("LabelRD");
+  labelRD_->setFont(f);
+  for (QWidget* w : std::initializer_list<QWidget*>{bt1erJanvier_, btSaisieRecette_, btRecettes_, btSaisieDepense_,
+                                                    btRegularisation_, btFraisImp_, btBalance_, btPenseBete_, btCoche_})
+    l->addWidget(w);
+  l->addSpacing(12);
+  l->addWidget(labelRD_);
+  l->addWidget(labelMois_);
+  l->addStretch(1);
+  structures_ = new QButtonGroup(haut);
+  structures_->setExclusive(true);
+  for (int n = 0; n < NombrePresentations; ++n) {
+    auto* t = new QToolButton(haut);
+    t->setObjectName(QString("t%1").arg(n));
+    t->setText(NomsStructures[n]);
+    t->setCheckable(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    structures_->addButton(t, n);
+    l->addWidget(t);
+  }
+  connect(structures_, &QButtonGroup::idClicked, this, &FrmTableau::ChoisitStructure);
+  connect(btCoche_, &QPushButton::clicked, this, [this] { ChoisitCalculSurCoche(!Vrai(compta().CalculCoche)); });
+  connect(btPenseBete_, &QPushButton::clicked, this, &FrmTableau::Notes);
+}
+
+void FrmTableau::CreeBarreOutils() {
+  barre_ = new QToolBar(this);
+  barre_->setObjectName("tbToolBar");
+  barre_->setOrientation(Qt::Vertical);
+  barre_->setIconSize(QSize(20, 20));
+  struct Outil {
+    const char* cle;
+    const char* bulle;
+    QIcon icone;
+    std::function<void()> commande;
+  };
+  QStyle* s = style();
+  const Outil outils[] = {
+      {"Enregistrer", "Enregistrer la compta en cours.", s->standardIcon(QStyle::SP_DialogSaveButton),
+       [this] { Declenche("mnuFileSave"); }},
+      {"Imprimer", "", IconeTexte("Imp"), [this] { Declenche("mnuFilePrint"); }},
+      {"Couper", "Couper la ligne", IconeTexte("Cp"), [this] { Declenche("mnuEditCut"); }},
+      {"Copier", "Copier la ligne", IconeTexte("Co"), [this] { Declenche("mnuEditCopy"); }},
+      {"Coller", "Coller la ligne dans le mois en cours", IconeTexte("Cl"), [this] { Declenche("mnuEditPaste"); }},
+      {"Supprimer", "Supprimer la ligne", s->standardIcon(QStyle::SP_TrashIcon), [this] { Declenche("mnuEfface"); }},
+      {"Rechercher", "Rechercher une ligne", IconeTexte("?"), [this] { Declenche("mnuCherche"); }},
+      {"PetiteTaille", "Caractère en petite taille", IconeTexte("a"), [this] { ChoisitTaille(0); }},
+      {"GrandeTaille", "Caractères en grande taille", IconeTexte("A"), [this] { ChoisitTaille(1); }},
+      {"ColoreLigne", "Colorer la ligne en cours", IconeTexte("▬", QColor(0, 160, 0)), [this] { BasculeLigneVerte(); }},
+      {"calcul", "Calculs automatiques", IconeTexte("Σ"), [this] { ChoisitCalculAutomatique(true); }},
+      {"pascalcul", "Pas de calculs", IconeTexte("Σ", QColor(160, 160, 160)), [this] { ChoisitCalculAutomatique(false); }},
+      {"Couleur", "Tableau en couleur", IconeTexte("C", QColor(0, 0, 255)), [this] { ChoisitCouleurs(-1); }},
+      {"noirblanc", "Tableau en noir et blanc", IconeTexte("N", Qt::black), [this] { ChoisitCouleurs(0); }},
+      {"lignesurbrillance", "Voir certaines lignes en couleur", IconeTexte("S", QColor(200, 0, 200)),
+       [this] { Surbrillance(); }},
+      {"Affichedepenses", "Affiche dépenses uniquement", IconeTexte("D"), [this] { ChoisitVue("D"); }},
+      {"Afficherecettes", "Affiche recettes uniquement", IconeTexte("R"), [this] { ChoisitVue("R"); }},
+      {"Affichetout", "Affiche recettes et dépenses", IconeTexte("RD"), [this] { ChoisitVue("RD"); }},
+  };
+  for (const Outil& o : outils) {
+    QAction* a = barre_->addAction(o.icone, QString::fromUtf8(o.cle));
+    a->setObjectName(o.cle);
+    a->setToolTip(QString::fromUtf8(o.bulle));
+    connect(a, &QAction::triggered, this, o.commande);
+  }
+  auto groupe = [this](std::initializer_list<const char*> cles) {
+    auto* g = new QActionGroup(barre_);
+    g->setExclusive(true);
+    for (const char* cle : cles) {
+      QAction* a = barre_->findChild<QAction*>(cle);
+      a->setCheckable(true);
+      g->addAction(a);
+    }
+  };
+  groupe({"PetiteTaille", "GrandeTaille"});
+  groupe({"calcul", "pascalcul"});
+  groupe({"Couleur", "noirblanc"});
+  groupe({"Afficherecettes", "Affichedepenses", "Affichetout"});
+  barre_->findChild<QAction*>("ColoreLigne")->setCheckable(true);
+}
+
+void FrmTableau::CreeOnglets(QWidget* bas) {
+  auto* l = new QHBoxLayout(bas);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(1);
+  onglets_ = new QButtonGroup(bas);
+  onglets_->setExclusive(true);
+  for (int k = 0; k <= NombreMois; ++k) {
+    auto* b = new QToolButton(bas);
+    b->setObjectName(QString("Mois%1").arg(k));
+    b->setText(NomsOnglets[k]);
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumWidth(48);
+    onglets_->addButton(b, k);
+    l->addWidget(b);
+  }
+  l->addStretch(1);
+  connect(onglets_, &QButtonGroup::idClicked, this, &FrmTableau::ChoisitOnglet);
+}
+
+char FrmTableau::Separateur() const {
+  const QString p = QLocale().decimalPoint();
+  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
+}
+
+int FrmTableau::TypeCourant() const {
+  const QModelIndex i = grille_->currentIndex();
+  return i.isValid() ? modele_->typeColonne(i.column()) : 0;
+}
+
 void FrmTableau::InitialiseAffichageCompta() {
-  const QString nom = QFileInfo(QString::fromStdString(compta().NomCompta)).fileName();
+  Compta& c = compta();
+  const QString nom = QFileInfo(QString::fromStdString(c.NomCompta)).fileName();
   setWindowTitle(nom);
-  nom_->setText(nom);
+  aides_ = ConstruitAides(&c);
+  AppliqueStyle();
+  c.ModeAffichage = "RD";
+  labelRD_->clear();
+  MetsAJourBoutons();
+  ChoisitOnglet(std::clamp<int>(c.MoisCourant, 1, NombreMois) - 1);
+  MetsAJourNotes();
+  AfficheGroupe();
+  if (liste_) liste_->clear();
+}
+
+void FrmTableau::AppliqueStyle() {
+  // "Classique" until the journal's properties carry the style.
+  const bool classique = true;
+  modele_->ChoisitStyle(classique);
+  const QString fond = classique ? "rgb(213,222,236)" : "rgb(192,255,192)";
+  for (QPushButton* b : {btSaisieRecette_, btSaisieDepense_}) b->setStyleSheet("QPushButton { background: " + fond + "; }");
+  btCoche_->setIcon(QIcon(ImageDeCoche(true, classique)));
+}
+
+void FrmTableau::MetsAJourBoutons() {
+  const Compta& c = compta();
+  auto presse = [this](const char* cle, bool etat) {
+    if (QAction* a = barre_->findChild<QAction*>(cle)) a->setChecked(etat);
+  };
+  presse(c.TaillePolice == 1 ? "GrandeTaille" : "PetiteTaille", true);
+  presse(Vrai(c.CalculAuto) ? "calcul" : "pascalcul", true);
+  presse(c.Couleurs == -1 ? "Couleur" : "noirblanc", true);
+  presse(c.ModeAffichage == "R" ? "Afficherecettes" : c.ModeAffichage == "D" ? "Affichedepenses" : "Affichetout", true);
+  presse("ColoreLigne", Vrai(c.ColoreLigneCourante));
+  if (QAbstractButton* t = structures_->button(std::clamp<int>(c.PresentationCourante, 0, NombrePresentations - 1)))
+    t->setChecked(true);
+  const bool surCoche = Vrai(c.CalculCoche);
+  btCoche_->setChecked(!surCoche);
+  btCoche_->setText(surCoche ? "Solde sur coché" : "Solde tt lignes");
+}
+
+void FrmTableau::MontreBoutonsMois(bool mois) {
+  for (QWidget* w : std::initializer_list<QWidget*>{btPenseBete_, bt1erJanvier_, btSaisieRecette_, btSaisieDepense_,
+                                                    btCoche_})
+    w->setVisible(mois);
+  for (QWidget* w : std::initializer_list<QWidget*>{btRecettes_, btRegularisation_, btFraisImp_}) w->setVisible(!mois);
+}
+
+void FrmTableau::MetsAJourNotes() {
+  const Compta& c = compta();
+  const std::string& note = c.NotesMois[std::clamp<int>(c.MoisCourant, 1, NombreMois)];
+  const bool presente = note.find_first_not_of(" \t\r\n") != std::string::npos;
+  btPenseBete_->setIcon(QIcon(ImageNotes(presente)));
+  btPenseBete_->setProperty("notePresente", presente);
+}
+
+void FrmTableau::AfficheGroupe() {
+  const Compta& c = compta();
+  imageGroupe_->setPixmap(ImageGroupe(Vrai(c.Groupe)));
+  panneauGroupe_->setText(QString::fromStdString(TexteStatutGroupe(c)));
+}
+
+void FrmTableau::AfficheTableau() {
+  Compta& c = compta();
+  affichageEnCours_ = true;
+  affichageTermine_ = false;
+  if (grille_->boite()->isVisible()) grille_->boite()->hide();
+  const QModelIndex courant = grille_->currentIndex();
+  const int rangee = courant.isValid() ? courant.row() : 0;
+  const int colonne = courant.isValid() ? courant.column() : 0;
+  const int defilementV = grille_->verticalScrollBar()->value();
+  const int defilementH = grille_->horizontalScrollBar()->value();
+
+  const bool grand = c.TaillePolice == 1;
+  const QFont police = PoliceGrille(grand);
+  modele_->ChoisitPolice(police);
+  grille_->setFont(police);
+  grille_->boite()->setFont(police);
+  OptionsGrille o;
+  o.separateur = Separateur();
+  modele_->Construit(c, o);
+
+  const ContenuGrille& g = modele_->contenu();
+  const double dpi = grille_->logicalDpiX();
+  const QFontMetrics mesure(police);
+  // The narrowest columns still hold a day of two digits in whatever font replaced the design one.
+  const int minimum = mesure.horizontalAdvance("31") + 8;
+  for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
+    const int twips = g.largeurs[col] ? g.largeurs[col] : LargeurStandard(grand);
+    grille_->setColumnWidth(col, std::max(minimum, static_cast<int>(twips * dpi / 1440 + 0.5)));
+  }
+  grille_->verticalHeader()->setDefaultSectionSize(mesure.height() + 4);
+  auto couleur = [](const std::optional<Rgb>& x) {
+    return x ? QString("rgb(%1,%2,%3)").arg(x->r).arg(x->g).arg(x->b) : QString("palette(button)");
+  };
+  const QString feuille = "QHeaderView::section { color: " + couleur(g.enTeteTexte) + "; background: " +
+                          couleur(g.enTeteFond) + "; border: 1px solid rgb(160,160,200); padding: 1px; }";
+  if (grille_->horizontalHeader()->styleSheet() != feuille) grille_->horizontalHeader()->setStyleSheet(feuille);
+
+  const int r = std::min(rangee, modele_->rowCount() - 1);
+  grille_->setCurrentIndex(modele_->index(r, colonne));
+  modele_->ColoreRangee(Vrai(c.ColoreLigneCourante) && !Vrai(c.VueTotaux) ? r : -1);
+  grille_->verticalScrollBar()->setValue(defilementV);
+  grille_->horizontalScrollBar()->setValue(defilementH);
+  affichageTermine_ = true;
+  affichageEnCours_ = false;
+}
+
+void FrmTableau::ChoisitOnglet(int k) {
+  if (k < 0 || k > NombreMois) return;
+  Compta& c = compta();
+  FermeEdition();
+  if (k == NombreMois) {
+    c.VueTotaux = -1;
+    modele_->ColoreRangee(-1);
+    AfficheTableau();
+    labelRD_->clear();
+    labelMois_->setText("Totaux");
+    MontreBoutonsMois(false);
+    const QModelIndex i = grille_->currentIndex();
+    grille_->setCurrentIndex(modele_->index(i.isValid() ? i.row() : 0, 3));
+  } else {
+    c.MoisCourant = static_cast<std::int16_t>(k + 1);
+    c.VueTotaux = 0;
+    AfficheTableau();
+    grille_->scrollToTop();
+    const QModelIndex i = grille_->currentIndex();
+    grille_->setCurrentIndex(modele_->index(0, i.isValid() ? i.column() : 0));
+    c.RangeeCourante = 0;
+    labelMois_->setText(QString::fromUtf8(NomsMois[k + 1].data(), static_cast<qsizetype>(NomsMois[k + 1].size())));
+    MetsAJourNotes();
+    MontreBoutonsMois(true);
+  }
+  onglets_->button(k)->setChecked(true);
+}
+
+void FrmTableau::CelluleChangee(const QModelIndex& courant) {
+  if (affichageEnCours_ || !courant.isValid()) return;
+  Compta& c = compta();
+  const int k = modele_->typeColonne(courant.column());
+  if (auto t = TexteStatutFranc(k, modele_->cellule(courant.row(), courant.column()), Separateur()))
+    panneauFranc_->setText(QString::fromStdString(*t));
+  FermeEdition();
+  c.RangeeCourante = static_cast<std::int16_t>(courant.row());
+  c.ColonneCourante = static_cast<std::int16_t>(courant.column());
+  if (Vrai(c.ColoreLigneCourante) && !Vrai(c.VueTotaux)) modele_->ColoreRangee(courant.row());
+  if (affichageTermine_) RemplitListe(k);
+  panneauAide_->setText(QString::fromStdString(TexteStatutAide(c, aides_, k)));
+}
+
+void FrmTableau::RemplitListe(int k) {
+  if (!liste_) return;
+  liste_->clear();
+  for (const Choix& x : ElementsListe(compta(), k)) {
+    auto* item = new QListWidgetItem(QString::fromStdString(x.texte), liste_);
+    if (x.code) item->setData(Qt::UserRole, *x.code);
+  }
+}
+
+void FrmTableau::OuvreEdition(const QString& tape) {
+  const QModelIndex i = grille_->currentIndex();
+  if (!i.isValid()) return;
+  Compta& c = compta();
+  QString texte;
+  if (!tape.isEmpty()) {
+    const std::string cellule = i.data(Qt::DisplayRole).toString().toStdString();
+    texte = QString::fromStdString(
+        TexteOuverture(c, i.row(), modele_->typeColonne(i.column()), cellule, tape.toStdString(), Separateur()));
+  }
+  BoiteEdition* b = grille_->boite();
+  grille_->scrollTo(i);
+  b->setGeometry(grille_->visualRect(i).adjusted(0, 0, -1, -1));
+  b->setText(texte);
+  b->setCursorPosition(static_cast<int>(texte.size()));
+  b->show();
+  b->raise();
+  b->setFocus();
+}
+
+void FrmTableau::FermeEdition() {
+  BoiteEdition* b = grille_->boite();
+  if (!b->isVisible()) return;
+  const bool avaitFocus = b->hasFocus();
+  b->hide();
+  if (avaitFocus) grille_->setFocus();
+}
+
+void FrmTableau::FocusRecu() {
+  BoiteEdition* b = grille_->boite();
+  if (!b->isVisible()) return;
+  // Leaving the box by a click shows its text in the cell; the line itself is not changed.
+  const Compta& c = compta();
+  modele_->AfficheProvisoirement(c.RangeeCourante, c.ColonneCourante, b->text());
+  b->hide();
+}
+
+void FrmTableau::Valide(int deplacement) {
+  Compta& c = compta();
+  BoiteEdition* b = grille_->boite();
+  const QString texte = b->text();
+  const int rangee = c.RangeeCourante, colonne = c.ColonneCourante;
+  b->hide();
+  grille_->setFocus();
+  SaisieGrille s{texte.toStdString(), {}};
+  const ResultatEdition r = qjk::MiseaJourLigne(c, rangee, modele_->typeColonne(colonne), s);
+  if (r.viderBoite) b->clear();
+  Montre(r.messages);
+  if (r.change) AfficheTableau();
+  if (deplacement != 0) {
+    const int suivante = rangee + deplacement;
+    if (suivante >= 0 && suivante < modele_->rowCount()) grille_->setCurrentIndex(modele_->index(suivante, colonne));
+  }
+}
+
+void FrmTableau::MiseaJourLigne() {
+  Compta& c = compta();
+  SaisieGrille s{grille_->boite()->text().toStdString(), {}};
+  if (liste_) {
+    const QListWidgetItem* item = liste_->currentItem();
+    if (item && item->isSelected()) {
+      s.choix = Choix{item->text().toStdString(), {}};
+      if (item->data(Qt::UserRole).isValid()) s.choix->code = item->data(Qt::UserRole).toInt();
+    }
+  }
+  grille_->boite()->hide();
+  const int rangee = c.RangeeCourante, colonne = c.ColonneCourante;
+  const ResultatEdition r = qjk::MiseaJourLigne(c, rangee, modele_->typeColonne(colonne), s);
+  if (r.viderBoite) grille_->boite()->clear();
+  Montre(r.messages);
+  if (r.change) AfficheTableau();
+  grille_->setFocus();
+  affichageEnCours_ = true;  // back on the same cell: the list keeps its items
+  grille_->setCurrentIndex(modele_->index(rangee, colonne));
+  affichageEnCours_ = false;
+}
+
+void FrmTableau::DoubleClic(const QModelIndex& i) {
+  if (grille_->boite()->isVisible()) return;
+  Compta& c = compta();
+  switch (ActionDoubleClic(c, i.row(), modele_->typeColonne(i.column()))) {
+    case DoubleClic::Rien:
+      return;
+    case DoubleClic::Coche:
+      if (BasculeCoche(c, i.row())) AfficheTableau();
+      return;
+    case DoubleClic::Edition:
+      OuvreEdition(" ");
+      return;
+  }
+}
+
+void FrmTableau::ClicDroit(const QPoint& global) {
+  auto* menu = window()->findChild<QMenu*>("mnuEdit");
+  if (!menu) return;
+  QAction* chercher = window()->findChild<QAction*>("mnuCherche");
+  if (chercher) chercher->setVisible(false);
+  menu->exec(global);
+  if (chercher) chercher->setVisible(true);
+}
+
+void FrmTableau::Montre(const std::vector<MessageGrille>& messages) {
+  for (const MessageGrille& m : messages)
+    dialogues().Message(this, m.titre.empty() ? QString("QJK") : QString::fromStdString(m.titre),
+                        QString::fromStdString(m.texte), Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
+}
+
+void FrmTableau::Declenche(const char* commandePrincipale) {
+  if (QAction* a = window()->findChild<QAction*>(commandePrincipale); a && a->isEnabled()) a->trigger();
+}
+
+void FrmTableau::Notes() {
+  FrmPenseBete notes(compta(), this);
+  notes.exec();
+  MetsAJourNotes();
+}
+
+void FrmTableau::ChoisitCouleurs(int couleurs) {
+  compta().Couleurs = static_cast<std::int16_t>(couleurs);
+  MetsAJourBoutons();
+  AfficheTableau();
+}
+
+void FrmTableau::Surbrillance() {
+  Compta& c = compta();
+  DlgChoixDestination choix(c, this);
+  if (choix.exec() == QDialog::Accepted && choix.code()) {
+    c.Couleurs = 2;
+    c.DestinationSurbrillance = static_cast<std::int16_t>(*choix.code());
+  }
+  MetsAJourBoutons();
+  AfficheTableau();
+}
+
+void FrmTableau::BasculeUneLigneSurDeux() {
+  Compta& c = compta();
+  c.ColoreLigneCourante = 0;
+  c.UneLigneSurDeux = Booleen(!Vrai(c.UneLigneSurDeux));
+  MetsAJourBoutons();
+  AfficheTableau();
+}
+
+void FrmTableau::BasculeLigneVerte() {
+  Compta& c = compta();
+  c.ColoreLigneCourante = Booleen(!Vrai(c.ColoreLigneCourante));
+  modele_->ColoreRangee(Vrai(c.ColoreLigneCourante) && !Vrai(c.VueTotaux) ? c.RangeeCourante : -1);
+  MetsAJourBoutons();
+}
+
+void FrmTableau::ChoisitTaille(int taille) {
+  compta().TaillePolice = static_cast<std::int16_t>(taille);
+  MetsAJourBoutons();
+  AfficheTableau();
+}
+
+void FrmTableau::ChoisitVue(const QString& mode) {
+  Compta& c = compta();
+  labelRD_->setText(mode == "R" ? "Recettes de" : mode == "D" ? "Dépenses de" : "");
+  c.ModeAffichage = mode.toStdString();
+  MetsAJourBoutons();
+  AfficheTableau();
+}
+
+void FrmTableau::ChoisitCalculAutomatique(bool actif) {
+  {
+    CurseurOccupe occupe;
+    ChoisitCalculAuto(compta(), actif);
+  }
+  MetsAJourBoutons();
+  AfficheTableau();
+}
+
+void FrmTableau::ChoisitCalculSurCoche(bool surCoche) {
+  ChoisitCalculCoche(compta(), surCoche);
+  MetsAJourBoutons();
+  AfficheTableau();
+}
+
+void FrmTableau::ChoisitStructure(int n) {
+  if (n < 0 || n >= NombrePresentations) return;
+  Compta& c = compta();
+  c.PresentationCourante = static_cast<std::int16_t>(n);
+  ChoisitPresentation(c, n);
+  MetsAJourBoutons();
+  AfficheTableau();
 }
 
 void FrmTableau::closeEvent(QCloseEvent* e) {

@@ -1,14 +1,29 @@
-// FrmTableau: the ledger window of one slot. It keeps its slot number in its tag (" 0".." 3"),
-// and asks the save question when it closes with unsaved work.
+// FrmTableau: the ledger window of one slot: the month grid with its edit box, the 13 month
+// tabs, the buttons of the top area, the vertical tool bar and the status bar. It keeps its
+// slot number in its tag (" 0".." 3") and asks the save question when it closes with unsaved
+// work. Every rule about what the grid shows or how an edit changes a line lives in core.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <array>
 
+#include "core/ledger/edition.h"
 #include "core/workspace/espace.h"
 
+class QAction;
+class QActionGroup;
+class QButtonGroup;
 class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolBar;
+class QToolButton;
 
 namespace qjk::ui {
+
+class GrilleVue;
+class ModeleGrille;
 
 class FrmTableau : public QWidget {
   Q_OBJECT
@@ -18,8 +33,32 @@ class FrmTableau : public QWidget {
   const QString& Tag() const { return tag_; }
   int Slot() const { return tag_.trimmed().toInt(); }
   Compta& compta() { return espace_.Comptas[Slot()]; }
-  // Redraws the window from its journal (after activation, loading or a change).
+  // The main window's choice list, filled for the kind of the current column.
+  void ChoisitListe(QListWidget* liste) { liste_ = liste; }
+
+  // On every activation: buttons and tabs from the journal's settings, the "RD" view of the
+  // current month.
   void InitialiseAffichageCompta();
+  // Redraws the current month (or the year summary while it is shown).
+  void AfficheTableau();
+  // Commits the edit box, or the choice list's selected item, into the current line.
+  void MiseaJourLigne();
+  // Selects tab k: 0..11 a month, 12 the year summary.
+  void ChoisitOnglet(int k);
+
+  // Commands of the main window's menus and of the tool bar.
+  void ChoisitCouleurs(int couleurs);
+  void Surbrillance();
+  void BasculeUneLigneSurDeux();
+  void BasculeLigneVerte();
+  void ChoisitTaille(int taille);
+  void ChoisitVue(const QString& mode);
+  void ChoisitCalculAutomatique(bool actif);
+  void ChoisitCalculSurCoche(bool surCoche);
+  void ChoisitStructure(int n);
+
+  GrilleVue* grille() const { return grille_; }
+  ModeleGrille* modele() const { return modele_; }
 
  signals:
   void fermee(int slot);
@@ -28,9 +67,55 @@ class FrmTableau : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void CreeHaut(QWidget* parent);
+  void CreeBarreOutils();
+  void CreeOnglets(QWidget* parent);
+  void AppliqueStyle();
+  void MetsAJourBoutons();
+  void MontreBoutonsMois(bool mois);
+  void MetsAJourNotes();
+  void AfficheGroupe();
+  void CelluleChangee(const QModelIndex& courant);
+  void OuvreEdition(const QString& tape);
+  void FermeEdition();
+  void Valide(int deplacement);
+  void DoubleClic(const QModelIndex& i);
+  void ClicDroit(const QPoint& global);
+  void FocusRecu();
+  void Montre(const std::vector<MessageGrille>& messages);
+  void Declenche(const char* commandePrincipale);
+  void Notes();
+  void RemplitListe(int k);
+  int TypeCourant() const;
+  char Separateur() const;
+
   Espace& espace_;
   QString tag_;
-  QLabel* nom_;
+  QListWidget* liste_ = nullptr;  // owned by the main window, which outlives this one
+  GrilleVue* grille_;
+  ModeleGrille* modele_;
+  AidesColonnes aides_;
+  bool affichageEnCours_ = false;
+  bool affichageTermine_ = false;
+
+  QLabel* labelMois_;
+  QLabel* labelRD_;
+  QPushButton* bt1erJanvier_;
+  QPushButton* btSaisieRecette_;
+  QPushButton* btSaisieDepense_;
+  QPushButton* btRecettes_;
+  QPushButton* btRegularisation_;
+  QPushButton* btFraisImp_;
+  QPushButton* btBalance_;
+  QPushButton* btPenseBete_;
+  QPushButton* btCoche_;
+  QButtonGroup* structures_;
+  QButtonGroup* onglets_;
+  QToolBar* barre_;
+  QLabel* panneauFranc_;
+  QLabel* imageGroupe_;
+  QLabel* panneauGroupe_;
+  QLabel* panneauAide_;
 };
 
 }  // namespace qjk::ui

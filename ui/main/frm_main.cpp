@@ -16,7 +16,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/ledger/commandes_tableau.h"
 #include "ui/ledger/frm_tableau.h"
+#include "ui/main/commandes.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_a_propos.h"
 #include "ui/main/menus_principaux.h"
@@ -47,6 +49,10 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   Connecte("mnuAcote", [this] { CoteACote(); });
   Connecte("mnuSommaireAide", [this] { AfficheAide(); }, false);
   Connecte("mnuAPropos", [this] { APropos(); }, false);
+  // Commands of the other subsystems, each wired in its own file.
+  ConnecteCommandesFichier(*this);
+  ConnecteCommandesAides(*this);
+  ConnecteCommandesTableau(*this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::ApplicationShortcut);
   connect(f1, &QShortcut::activated, this, &FrmMain::AfficheAide);
@@ -133,6 +139,7 @@ int FrmMain::OuvreFenetreFille() {
   if (s < 0) return -1;
   espace_.Comptas[s].ComptaOuverte = 1;
   auto* fenetre = new FrmTableau(espace_, s);
+  fenetre->ChoisitListe(liste_);
   QMdiSubWindow* sous = zone_->addSubWindow(fenetre);
   sous->setAttribute(Qt::WA_DeleteOnClose);
   ordre_.push_back(sous);
@@ -151,7 +158,9 @@ void FrmMain::Demarre(const QString& reponse) {
 }
 
 FrmTableau* FrmMain::fenetreActive() const {
+  // While a dialog is active no subwindow is "active"; the current one still is the user's.
   QMdiSubWindow* w = zone_->activeSubWindow();
+  if (!w) w = zone_->currentSubWindow();
   return w ? qobject_cast<FrmTableau*>(w->widget()) : nullptr;
 }
 
@@ -172,6 +181,10 @@ void FrmMain::Activation(QMdiSubWindow* w) {
   auto* f = w ? qobject_cast<FrmTableau*>(w->widget()) : nullptr;
   if (!f) return;
   espace_.NoCompta = static_cast<std::int16_t>(f->Slot());
+  // The focus coming back from a dialog re-activates the same window: only a real switch of
+  // ledger windows resets its view.
+  if (f == derniereActive_) return;
+  derniereActive_ = f;
   f->InitialiseAffichageCompta();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <vector>
 
 #include "core/workspace/espace.h"
@@ -69,6 +70,7 @@ class FrmMain : public QMainWindow {
   QListWidget* liste_ = nullptr;
   QHash<QString, QAction*> actions_;
   std::vector<QMdiSubWindow*> ordre_;  // ledger windows in loading order
+  QPointer<FrmTableau> derniereActive_;  // the ledger window last re-initialised by activation
 };
 
 }  // namespace qjk::ui

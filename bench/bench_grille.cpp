@@ -1,0 +1,63 @@
+// The content of the ledger grid for a full month (250 lines): built on every redraw, it must
+// stay far under one frame (16 ms). Layout 0 of the professional template shows 55 columns;
+// with the content kept from one build to the next, as the window does.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/journal_plein.h"
+#include "core/compute/calcul_compta.h"
+#include "core/ledger/grille.h"
+#include "core/workspace/modeles.h"
+
+namespace {
+
+std::unique_ptr<qjk::Compta> JournalAffiche() {
+  auto c = std::make_unique<qjk::Compta>();
+  qjk::bench::RemplitJournal(*c);
+  qjk::ChargeModele(*c, qjk::Modele::Professionnel);
+  qjk::ChoisitPresentation(*c, 0);
+  c->CalculAuto = -1;
+  c->Couleurs = -1;
+  c->MoisCourant = 6;
+  qjk::CalculeCompta(*c);
+  return c;
+}
+
+void BM_GrilleMoisPlein(benchmark::State& etat) {
+  auto c = JournalAffiche();
+  c->ModeAffichage = etat.range(0) ? "D" : "RD";
+  qjk::ContenuGrille g;
+  qjk::OptionsGrille o;
+  for (auto _ : etat) {
+    qjk::ConstruitGrille(*c, o, g);
+    benchmark::DoNotOptimize(g.cellules.data());
+  }
+}
+BENCHMARK(BM_GrilleMoisPlein)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The first build of a window, buffers included.
+void BM_GrilleMoisPleinPremiere(benchmark::State& etat) {
+  auto c = JournalAffiche();
+  qjk::OptionsGrille o;
+  for (auto _ : etat) {
+    qjk::ContenuGrille g;
+    qjk::ConstruitGrille(*c, o, g);
+    benchmark::DoNotOptimize(g.cellules.data());
+  }
+}
+BENCHMARK(BM_GrilleMoisPleinPremiere)->Unit(benchmark::kMicrosecond);
+
+void BM_RecapitulatifAnnee(benchmark::State& etat) {
+  auto c = JournalAffiche();
+  c->VueTotaux = -1;
+  qjk::ContenuGrille g;
+  qjk::OptionsGrille o;
+  for (auto _ : etat) {
+    qjk::ConstruitGrille(*c, o, g);
+    benchmark::DoNotOptimize(g.cellules.data());
+  }
+}
+BENCHMARK(BM_RecapitulatifAnnee)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

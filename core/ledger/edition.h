@@ -1,0 +1,73 @@
+// Editing the ledger grid: which line a grid row addresses, what the edit box opens with, the
+// commit of a typed text or a list choice into that line (MiseaJourLigne), ticking, the choice
+// list of each column kind and the status-bar texts. Messages are returned in order, for the
+// window to show; nothing here draws.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ledger/grille.h"
+#include "core/workspace/colonnes.h"
+#include "core/workspace/compta.h"
+
+namespace qjk {
+
+struct MessageGrille {
+  std::string titre;  // empty: the program's default title
+  std::string texte;
+  bool operator==(const MessageGrille&) const = default;
+};
+
+// The line index (in month MoisCourant) shown at body position rangee in the current view,
+// or -1 when that row holds no line.
+int LigneAdressee(const Compta& c, int rangee);
+
+// Whether a key typed in the grid opens the edit box on a column of kind k.
+bool ToucheOuvreEdition(const Compta& c, int k);
+enum class DoubleClic { Rien, Edition, Coche };
+DoubleClic ActionDoubleClic(const Compta& c, int rangee, int k);
+
+// The edit box text when it opens: the typed character when printable (typing replaces the
+// cell), else the cell's text trimmed, or, in an empty expense column, the line's amount so
+// that Enter moves it there.
+std::string TexteOuverture(const Compta& c, int rangee, int k, std::string_view texteCellule, std::string_view tape,
+                           char separateur);
+
+// An item of the main window's choice list.
+struct Choix {
+  std::string texte;
+  std::optional<int> code;
+  bool operator==(const Choix&) const = default;
+};
+std::vector<Choix> ElementsListe(const Compta& c, int k);
+
+struct SaisieGrille {
+  std::string texte;           // the edit box
+  std::optional<Choix> choix;  // the selected item of the choice list, if any
+};
+
+struct ResultatEdition {
+  bool change = false;      // the journal changed: redraw (LignesModifiees is set)
+  bool viderBoite = false;  // the edit box text is emptied
+  std::vector<MessageGrille> messages;
+};
+
+// Commits s into the line at body position rangee for a column of kind k, recomputing as
+// the journal's settings say.
+ResultatEdition MiseaJourLigne(Compta& c, int rangee, int k, const SaisieGrille& s);
+
+// Ticks or unticks the line at body position rangee; false when the row holds no line.
+// Recomputes when the balance counts ticked lines only.
+bool BasculeCoche(Compta& c, int rangee);
+
+// Status panel 1: the franc value of the cell; nullopt when the panel keeps its text.
+std::optional<std::string> TexteStatutFranc(int k, const Cellule& cellule, char separateur);
+// Status panel 2: "Calcul sur HT Groupe " and the like.
+std::string TexteStatutGroupe(const Compta& c);
+// Status panel 3: the help line of the column kind.
+std::string TexteStatutAide(const Compta& c, const AidesColonnes& aides, int k);
+
+}  // namespace qjk

@@ -1,0 +1,64 @@
+// Creating, opening and saving journals as the file commands do, without any window: checking
+// a typed name, building a new journal from a template, telling whether two paths are the same
+// journal, and saving under another name without detaching the journal from its own.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/workspace/journal.h"
+
+namespace qjk {
+
+enum class EtatNom {
+  Vide,       // nothing typed: the command stops
+  Structure,  // "structure", the template's name
+  Invalide,   // would leave the folder, or the file system refuses it
+  Existe,     // a journal of that name is already there
+  Ok,
+};
+
+struct ExamenNom {
+  EtatNom etat;
+  std::filesystem::path base;  // folder / trimmed name (no extension)
+};
+
+// Checks a name typed for a new journal of the folder. A name never leaves the folder: "/",
+// "\", "..", control characters and names the file system refuses are invalid.
+ExamenNom ExamineNomCarnolet(const std::filesystem::path& dossier, std::string_view saisie);
+
+// True when a file named base + ".bid" can be created (and it is removed again).
+bool NomAccepteParLeSysteme(const std::filesystem::path& base);
+
+struct OptionsCreation {
+  bool professionnel = true;
+  bool seulMedecin = true;
+  bool tva = false;
+};
+
+// Makes c, in memory only, a new journal at base from the shipped template, with the default
+// help texts and layout 0.
+void PrepareNouvelleCompta(Compta& c, const std::filesystem::path& base, const OptionsCreation& o);
+// Makes c a new journal at base from the shipped template and writes its files. Afterwards
+// only AidesModifiees is set (its help texts are the defaults). Returns the error naming the
+// file that could not be written.
+std::optional<std::string> CreeCompta(Compta& c, const std::filesystem::path& base, const OptionsCreation& o);
+
+// Opens the journal at base into c as the open command does: its files, the current layout,
+// and the computation. The report's erreur says why nothing was opened.
+RapportOuverture OuvreCompta(Compta& c, const std::filesystem::path& base);
+
+// True when a and b (paths without extension) name the same journal, whatever the spelling of
+// the path (relative parts, links, another letter case of the same file).
+bool MemeCarnolet(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Writes every file of c under base; c stays attached to its own name and keeps its modified
+// flags (its own files did not receive the changes).
+std::optional<std::string> EnregistreSous(Compta& c, const std::filesystem::path& base);
+
+// The journal name of a path: its last part without the extension.
+std::string NomDuCarnolet(const std::filesystem::path& base);
+
+}  // namespace qjk

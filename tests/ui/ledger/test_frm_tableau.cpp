@@ -1,0 +1,329 @@
+// The ledger window through its real widgets: typing in the grid, the edit box keys, ticking in
+// the filtered views, the choice list, tabs, tool bar and the main window's commands.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "tests/core/ledger/journal_grille.h"
+#include "tests/support/fixtures.h"
+#include "tests/ui/support/dialogues_scriptes.h"
+#include "ui/ledger/frm_tableau.h"
+#include "ui/ledger/grille_vue.h"
+#include "ui/ledger/modele_grille.h"
+#include "ui/main/frm_main.h"
+
+namespace qjk::ui {
+namespace {
+
+using test::M;
+
+class FrmTableauTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<test::DialoguesScriptes> dialogues = test::DialoguesScriptes::Installe();
+  test::DossierTemporaire dossier;
+  std::unique_ptr<Espace> espace = std::make_unique<Espace>();
+  std::unique_ptr<FrmMain> principal = std::make_unique<FrmMain>(*espace, QString::fromStdString(dossier.chemin()));
+  FrmTableau* t = nullptr;
+  GrilleVue* grille = nullptr;
+
+  void SetUp() override {
+    principal->resize(1400, 800);
+    principal->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.get()));
+  }
+
+  // Opens a slot holding the small test journal, as opening does.
+  FrmTableau* Ouvre(const std::string& nom, const std::function<void(Compta&)>& remplit = {}) {
+    const int s = principal->OuvreFenetreFille();
+    espace->NoCompta = static_cast<std::int16_t>(s);
+    Compta& c = espace->Comptas[s];
+    c = *test::JournalGrille();
+    c.ComptaOuverte = 1;
+    c.NomCompta = (dossier / nom).string();
+    if (remplit) remplit(c);
+    CalculeCompta(c);
+    c.LignesModifiees = 0;
+    t = principal->fenetre(s);
+    t->InitialiseAffichageCompta();
+    grille = t->grille();
+    return t;
+  }
+  Compta& c() { return t->compta(); }
+  int Colonne(int k) const {
+    for (int col = 0; col < 55; ++col)
+      if (t->modele()->typeColonne(col) == k) return col;
+    return -1;
+  }
+  QString Texte(int rangee, int k) const { return t->modele()->index(rangee, Colonne(k)).data().toString(); }
+  QPoint Centre(int rangee, int k) const {
+    const QModelIndex i = t->modele()->index(rangee, Colonne(k));
+    grille->scrollTo(i);
+    return grille->visualRect(i).center();
+  }
+  void Clique(int rangee, int k) { QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, Centre(rangee, k)); }
+  void DoubleClique(int rangee, int k) {
+    Clique(rangee, k);
+    QTest::mouseDClick(grille->viewport(), Qt::LeftButton, {}, Centre(rangee, k));
+  }
+  // Types text on a cell, then a final key in the edit box.
+  void Tape(int rangee, int k, const QString& texte, Qt::Key fin = Qt::Key_Return) {
+    Clique(rangee, k);
+    QTest::keyClicks(grille, texte.left(1));
+    QTest::keyClicks(grille->boite(), texte.mid(1));
+    QTest::keyClick(grille->boite(), fin);
+  }
+  void Declenche(const char* nom) { principal->action(nom)->trigger(); }
+  QAction* Outil(const char* cle) { return t->findChild<QAction*>(cle); }
+};
+
+TEST_F(FrmTableauTest, SaisiesDansLaGrille) {
+  Ouvre("A", [](Compta& c) { test::Depense(c, 1, 4, 80, 12, 60); });
+  // A day on the first empty row creates a line.
+  Tape(1, 90, "7");
+  ASSERT_EQ(NombreLignes(c(), 1), 2);
+  EXPECT_EQ(c().Lignes[1][1].Jour, 7);
+  EXPECT_EQ(c().Lignes[1][1].PourcentPro, M(100));
+  EXPECT_EQ(c().LignesModifiees, -1);
+  EXPECT_EQ(Texte(1, 90), "7");
+  EXPECT_EQ(Texte(2, 91), "Totaux");
+  EXPECT_FALSE(grille->boite()->isVisible());
+  // "+50" in the TTC column stores -50, shown as a refund.
+  Tape(1, 56, "+50");
+  EXPECT_EQ(c().Lignes[1][1].Montant, M(-50));
+  EXPECT_EQ(Texte(1, 56), "50,00");
+  // A comma in an amount is the decimal separator, as the grid shows it.
+  Tape(0, 56, "12,5");
+  EXPECT_EQ(c().Lignes[1][0].Montant, M(12.5));
+  EXPECT_EQ(Texte(0, 56), "-12,50");
+  EXPECT_EQ(Texte(0, 92), "987,50");
+  // Escape commits nothing.
+  Tape(0, 56, "99", Qt::Key_Escape);
+  EXPECT_EQ(c().Lignes[1][0].Montant, M(12.5));
+  EXPECT_FALSE(grille->boite()->isVisible());
+  // Down commits and moves one row down.
+  Tape(0, 91, "Loyer", Qt::Key_Down);
+  EXPECT_EQ(c().Lignes[1][0].Libelle.sansEspacesFin(), "Loyer");
+  EXPECT_EQ(grille->currentIndex().row(), 1);
+  EXPECT_TRUE(dialogues->questions().empty());
+  // A commit on a row without a line shows the message and changes nothing.
+  Tape(5, 56, "3");
+  ASSERT_EQ(dialogues->questions().size(), 1u);
+  EXPECT_EQ(dialogues->questions()[0].titre, "ATTENTION");
+  EXPECT_EQ(NombreLignes(c(), 1), 2);
+}
+
+TEST_F(FrmTableauTest, QuitterLaBoiteParUnClicNeValidePas) {
+  Ouvre("A", [](Compta& c) { test::Depense(c, 1, 4, 80, 12, 60); });
+  Clique(0, 56);
+  QTest::keyClicks(grille, "7");
+  QTest::keyClicks(grille->boite(), "7");
+  ASSERT_TRUE(grille->boite()->isVisible());
+  Clique(0, 91);
+  EXPECT_FALSE(grille->boite()->isVisible());
+  EXPECT_EQ(c().Lignes[1][0].Montant, M(80));
+  EXPECT_EQ(c().LignesModifiees, 0);
+  EXPECT_EQ(Texte(0, 56), "77");  // shown in the cell only
+}
+
+TEST_F(FrmTableauTest, ToucheMorteEtMethodeDeSaisie) {
+  Ouvre("A", [](Compta& c) { test::Depense(c, 1, 4, 80, 12, 60); });
+  Clique(0, 91);
+  // A dead key alone opens nothing; the composed letter then opens the box with it.
+  QTest::sendKeyEvent(QTest::Press, grille, Qt::Key_Dead_Circumflex, QString(), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Release, grille, Qt::Key_Dead_Circumflex, QString(), Qt::NoModifier);
+  EXPECT_FALSE(grille->boite()->isVisible());
+  QTest::sendKeyEvent(QTest::Press, grille, Qt::Key_Ecircumflex, QString("ê"), Qt::NoModifier);
+  ASSERT_TRUE(grille->boite()->isVisible());
+  EXPECT_EQ(grille->boite()->text(), "ê");
+  QTest::keyClick(grille->boite(), Qt::Key_Escape);
+  // Through an input method: the committed text opens the box.
+  QInputMethodEvent ime;
+  ime.setCommitString("â");
+  QApplication::sendEvent(grille, &ime);
+  ASSERT_TRUE(grille->boite()->isVisible());
+  QTest::keyClicks(grille->boite(), "ge");
+  QTest::keyClick(grille->boite(), Qt::Key_Return);
+  EXPECT_EQ(c().Lignes[1][0].Libelle.sansEspacesFin(), "âge");
+}
+
+TEST_F(FrmTableauTest, CocheDansLaVueDepenses) {
+  Ouvre("A", [](Compta& c) {
+    test::Recette(c, 1, 1, 90, 93);
+    test::Depense(c, 1, 2, 10, 12, 60);
+    test::Recette(c, 1, 3, 60, 93);
+    test::Depense(c, 1, 4, 20, 12, 60);
+    test::Depense(c, 1, 5, 30, 12, 60);
+  });
+  QAbstractItemModelTester testeur(t->modele(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  Outil("Affichedepenses")->trigger();
+  EXPECT_EQ(t->findChild<QLabel*>("LabelRD")->text(), "Dépenses de");
+  EXPECT_TRUE(Outil("Affichedepenses")->isChecked());
+  EXPECT_EQ(Texte(2, 56), "-30,00");
+  DoubleClique(2, 98);
+  EXPECT_EQ(c().Lignes[1][4].Coche, 1);
+  EXPECT_EQ(c().Lignes[1][2].Coche, 0);
+  EXPECT_EQ(c().LignesModifiees, -1);
+  EXPECT_EQ(t->modele()->cellule(2, Colonne(98)).image, ImageCoche::Cochee);
+  DoubleClique(3, 98);  // below the last expense: no line
+  EXPECT_EQ(c().Lignes[1][0].Coche, 0);
+  Declenche("mnuAfficherecettes");
+  EXPECT_EQ(Texte(1, 56), "60,00");
+  Declenche("mnuAffichetout");
+  EXPECT_EQ(t->findChild<QLabel*>("LabelRD")->text(), "");
+  EXPECT_EQ(Texte(5, 91), "Totaux");
+}
+
+TEST_F(FrmTableauTest, ChangerDeFenetreRemetLaVueMaisPasUnDialogue) {
+  FrmTableau* a = Ouvre("A", [](Compta& c) { c.NotesMois[1] = "Appeler\r\nle comptable"; });
+  Declenche("mnuAffichedépenses");
+  // A modal window opened from the ledger window and closed: the view stays.
+  QTimer::singleShot(0, [] {
+    QWidget* notes = QApplication::activeModalWidget();
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->findChild<QPlainTextEdit*>("Texte")->toPlainText(), "Appeler\nle comptable");
+    notes->findChild<QPlainTextEdit*>("Texte")->setPlainText("  ");
+    QTest::mouseClick(notes->findChild<QPushButton*>("BtQuitter"), Qt::LeftButton);
+  });
+  QTest::mouseClick(a->findChild<QPushButton*>("BtPenseBete"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(a->compta().ModeAffichage, "D");
+  EXPECT_EQ(a->compta().NotesMois[1], "Appeler\r\nle comptable");  // an emptied note is kept
+  EXPECT_EQ(a->compta().DonneesModifiees, -1);
+  // The same window deactivated and activated again, as when the program gets the focus back.
+  auto* sousA = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+  principal->zone()->setActiveSubWindow(nullptr);
+  principal->zone()->setActiveSubWindow(sousA);
+  EXPECT_EQ(a->compta().ModeAffichage, "D");
+  // Another ledger window, then back: receipts and expenses again.
+  Ouvre("B");
+  principal->zone()->setActiveSubWindow(sousA);
+  EXPECT_EQ(espace->NoCompta, 0);
+  EXPECT_EQ(a->compta().ModeAffichage, "RD");
+  EXPECT_EQ(a->findChild<QLabel*>("LabelRD")->text(), "");
+  EXPECT_TRUE(a->findChild<QAction*>("Affichetout")->isChecked());
+}
+
+TEST_F(FrmTableauTest, CommandesDeCalcul) {
+  Ouvre("A", [](Compta& c) {
+    test::Recette(c, 1, 1, 90, 93);
+    test::Depense(c, 1, 2, 10, 12, 60);
+  });
+  auto* coche = t->findChild<QPushButton*>("BtCoche");
+  EXPECT_TRUE(coche->isChecked());
+  EXPECT_EQ(coche->text(), "Solde tt lignes");
+  EXPECT_EQ(Texte(1, 92), "1080,00");
+  Declenche("mnucalculcoche");
+  EXPECT_EQ(c().CalculCoche, -1);
+  EXPECT_FALSE(coche->isChecked());
+  EXPECT_EQ(coche->text(), "Solde sur coché");
+  EXPECT_EQ(Texte(1, 92), "1000,00");  // nothing ticked
+  QTest::mouseClick(coche, Qt::LeftButton);
+  EXPECT_EQ(c().CalculCoche, 0);
+  EXPECT_TRUE(coche->isChecked());
+  EXPECT_EQ(Texte(1, 92), "1080,00");
+
+  Declenche("mnucalculautoOff");
+  EXPECT_TRUE(Outil("pascalcul")->isChecked());
+  EXPECT_EQ(Texte(1, 92), "");
+  EXPECT_EQ(Texte(2, 91), "");
+  Tape(0, 56, "100");  // totals go stale while the line changes
+  EXPECT_EQ(c().Resultats.SoldeLigne[1][1], M(1090));
+  Declenche("mnucalculauto");
+  EXPECT_TRUE(Outil("calcul")->isChecked());
+  EXPECT_EQ(Texte(1, 92), "1090,00");
+  EXPECT_EQ(Texte(2, 91), "Totaux");
+  Declenche("mnucalculnoncoche");
+  EXPECT_TRUE(coche->isChecked());
+}
+
+TEST_F(FrmTableauTest, OngletsTotauxEtPresentation) {
+  Ouvre("A", [](Compta& c) {
+    test::Depense(c, 1, 2, 10, 12, 60);
+    test::Depense(c, 3, 2, 5, 12, 60);
+    c.Presentations[0] = c.ColonnesAffichees;
+    c.Presentations[2][0] = 91;
+    c.Presentations[2][1] = 12;
+  });
+  QAbstractItemModelTester testeur(t->modele(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_TRUE(t->findChild<QToolButton*>("Mois0")->isChecked());
+  QTest::mouseClick(t->findChild<QToolButton*>("Mois12"), Qt::LeftButton);
+  EXPECT_EQ(t->findChild<QLabel*>("LabelMois")->text(), "Totaux");
+  EXPECT_FALSE(t->findChild<QPushButton*>("BtSaisieRecette")->isVisibleTo(t));
+  EXPECT_FALSE(t->findChild<QPushButton*>("BtPenseBete")->isVisibleTo(t));
+  EXPECT_TRUE(t->findChild<QPushButton*>("BtRecettes")->isVisibleTo(t));
+  EXPECT_EQ(t->modele()->index(16, Colonne(12)).data().toString(), "15,00");
+  Clique(3, 56);
+  QTest::keyClicks(grille, "5");
+  EXPECT_FALSE(grille->boite()->isVisible());  // no editing on the summary
+
+  QTest::mouseClick(t->findChild<QToolButton*>("Mois2"), Qt::LeftButton);
+  EXPECT_EQ(c().MoisCourant, 3);
+  EXPECT_EQ(t->findChild<QLabel*>("LabelMois")->text(), "MARS");
+  EXPECT_TRUE(t->findChild<QPushButton*>("BtSaisieRecette")->isVisibleTo(t));
+  EXPECT_EQ(Texte(0, 12), "5,00");
+  Declenche("mnuTotaux");
+  EXPECT_TRUE(t->findChild<QToolButton*>("Mois12")->isChecked());
+  QTest::mouseClick(t->findChild<QToolButton*>("Mois0"), Qt::LeftButton);
+
+  // Layout C from its tab: two columns.
+  QTest::mouseClick(t->findChild<QToolButton*>("t2"), Qt::LeftButton);
+  EXPECT_EQ(c().PresentationCourante, 2);
+  EXPECT_EQ(t->modele()->typeColonne(0), 91);
+  EXPECT_EQ(t->modele()->typeColonne(1), 12);
+  Declenche("mnustructA");
+  EXPECT_TRUE(t->findChild<QToolButton*>("t0")->isChecked());
+
+  // Widths follow the screen's resolution: 1440 twips to the inch.
+  Declenche("mnuGrandeTaille");
+  EXPECT_TRUE(Outil("GrandeTaille")->isChecked());
+  EXPECT_EQ(grille->columnWidth(Colonne(91)), qRound(2500 * grille->logicalDpiX() / 1440.0));
+  Declenche("mnuTableauEnCouleurs");
+  Declenche("MnuTableauNoir");
+  EXPECT_TRUE(Outil("noirblanc")->isChecked());
+  EXPECT_EQ(c().Couleurs, 0);
+}
+
+TEST_F(FrmTableauTest, ListeDeChoixEtSurbrillance) {
+  Ouvre("A", [](Compta& c) { test::Depense(c, 1, 2, 10, 12, 60); });
+  QListWidget* liste = principal->liste();
+  Clique(0, 55);
+  ASSERT_EQ(liste->count(), 2);
+  EXPECT_EQ(liste->item(1)->text(), "Especes");
+  EXPECT_EQ(t->findChild<QLabel*>("Panneau3")->text().left(20), "Colonne résumé des o");
+  const QPoint especes = liste->visualItemRect(liste->item(1)).center();
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, especes);
+  QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, especes);
+  EXPECT_EQ(c().Lignes[1][0].Origine, 61);
+  EXPECT_EQ(Texte(0, 55), "Especes");
+  EXPECT_EQ(grille->currentIndex().column(), Colonne(55));
+  Clique(0, 56);
+  EXPECT_EQ(liste->count(), 0);
+  EXPECT_EQ(t->findChild<QLabel*>("Panneau1")->text(), "-65,60 F");  // -10 x 6.55957
+  // Highlighting the lines of one destination.
+  QTimer::singleShot(0, [] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_TRUE(d);
+    auto* l = d->findChild<QListWidget*>("Liste");
+    l->setCurrentRow(3);  // "Virement fond SCM"
+    QTest::mouseClick(d->findChild<QPushButton*>("BtOk"), Qt::LeftButton);
+  });
+  Declenche("Mnulignesurbrillance");
+  EXPECT_EQ(c().Couleurs, 2);
+  EXPECT_EQ(c().DestinationSurbrillance, 100);
+}
+
+}  // namespace
+}  // namespace qjk::ui

@@ -1,0 +1,15 @@
+// Wiring of the main-window commands that belong to other subsystems: each function connects
+// its menu items (FrmMain::Connecte) and lives beside the windows it opens.
+#pragma once
+
+namespace qjk::ui {
+
+class FrmMain;
+
+// "&Nouveau", "&Ouvrir", the saves and "Enregistrer sous..." (ui/main/commandes_fichier.cpp).
+void ConnecteCommandesFichier(FrmMain& f);
+// "Modifier les textes d'aide à la saisie", "Récupérer les textes d'aide d'un autre livre"
+// (ui/entry/commandes_aides.cpp).
+void ConnecteCommandesAides(FrmMain& f);
+
+}  // namespace qjk::ui
