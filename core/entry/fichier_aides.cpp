@@ -72,18 +72,7 @@ void EcritGains(std::string& s, const std::array<GainDivers, N>& t, int n) {
 // not read: the file counts as cut short when the reading needed it.
 template <typename F>
 RapportAides AvecFichier(const std::filesystem::path& base, F lecture, bool toutLeFichier) {
-  std::string octets;
-  switch (LitFichier(CheminFichierJournal(base, ".qja"), octets)) {
-    case EtatLecture::Absent: return RapportAides{.absent = true};
-    case EtatLecture::Erreur: return RapportAides{.illisible = true};
-    case EtatLecture::TropGrand: {
-      RapportAides r = lecture(octets);
-      r.tronque = r.tronque || toutLeFichier;
-      return r;
-    }
-    case EtatLecture::Lu: break;
-  }
-  return lecture(octets);
+  return ChargeFichierJournal<RapportAides>(base, ".qja", lecture, !toutLeFichier);
 }
 
 }  // namespace

@@ -122,18 +122,8 @@ RapportDonnees LitContenuDonnees(Compta& c, std::string_view octets) {
 }
 
 RapportDonnees ChargeDonnees(Compta& c, const std::filesystem::path& base) {
-  std::string octets;
-  switch (LitFichier(CheminFichierJournal(base, ".qjd"), octets)) {
-    case EtatLecture::Absent: return RapportDonnees{.absent = true};
-    case EtatLecture::Erreur: return RapportDonnees{.illisible = true};
-    case EtatLecture::TropGrand: {
-      RapportDonnees r = LitContenuDonnees(c, octets);
-      r.tronque = true;
-      return r;
-    }
-    case EtatLecture::Lu: break;
-  }
-  return LitContenuDonnees(c, octets);
+  auto lit = [&c](std::string_view o) { return LitContenuDonnees(c, o); };
+  return ChargeFichierJournal<RapportDonnees>(base, ".qjd", lit);
 }
 
 std::string ContenuDonnees(const Compta& c) {

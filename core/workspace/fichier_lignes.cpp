@@ -101,18 +101,8 @@ RapportLignes LitContenuLignes(Compta& c, std::string_view octets) {
 }
 
 RapportLignes ChargeLignes(Compta& c, const std::filesystem::path& base) {
-  std::string octets;
-  switch (LitFichier(CheminFichierJournal(base, ".qjk"), octets)) {
-    case EtatLecture::Absent: return RapportLignes{.absent = true};
-    case EtatLecture::Erreur: return RapportLignes{.illisible = true};
-    case EtatLecture::TropGrand: {
-      RapportLignes r = LitContenuLignes(c, octets);
-      r.tronque = true;
-      return r;
-    }
-    case EtatLecture::Lu: break;
-  }
-  return LitContenuLignes(c, octets);
+  auto lit = [&c](std::string_view o) { return LitContenuLignes(c, o); };
+  return ChargeFichierJournal<RapportLignes>(base, ".qjk", lit);
 }
 
 std::string ContenuLignes(const Compta& c) {

@@ -19,6 +19,13 @@ enum class EtatLecture { Lu, Absent, TropGrand, Erreur };
 EtatLecture LitFichier(const std::filesystem::path& chemin, std::string& octets,
                        std::size_t max = TailleMaxFichierJournal);
 
+// Reads base + extension and hands its bytes to lit, the content reader, whose report has the
+// flags absent, illisible and tronque. A file too large is read up to the cap; it counts as cut
+// short unless coupeSeulementSiLu, where only the reader decides (it may not need the end).
+template <class Rapport, class Lecture>
+Rapport ChargeFichierJournal(const std::filesystem::path& base, std::string_view extension, Lecture lit,
+                             bool coupeSeulementSiLu = false);
+
 // base + extension when it exists, else the existing file whose name differs only by the case
 // of its extension, else base + extension (the name a writer uses).
 std::filesystem::path CheminFichierJournal(const std::filesystem::path& base, std::string_view extension);
@@ -30,6 +37,31 @@ bool FichierJournalExiste(const std::filesystem::path& base, std::string_view ex
 // failure, in which case the previous file and its backup are as they were.
 std::optional<std::string> EcritFichierJournal(const std::filesystem::path& base, std::string_view extension,
                                                std::string_view extensionSauvegarde, std::string_view octets);
+
+template <class Rapport, class Lecture>
+Rapport ChargeFichierJournal(const std::filesystem::path& base, std::string_view extension, Lecture lit,
+                             bool coupeSeulementSiLu) {
+  std::string octets;
+  switch (LitFichier(CheminFichierJournal(base, extension), octets)) {
+    case EtatLecture::Absent: {
+      Rapport r;
+      r.absent = true;
+      return r;
+    }
+    case EtatLecture::Erreur: {
+      Rapport r;
+      r.illisible = true;
+      return r;
+    }
+    case EtatLecture::TropGrand: {
+      Rapport r = lit(std::string_view(octets));
+      r.tronque = r.tronque || !coupeSeulementSiLu;
+      return r;
+    }
+    case EtatLecture::Lu: break;
+  }
+  return lit(std::string_view(octets));
+}
 
 // The lines of a file: split at LF, a CR before it dropped.
 class LecteurLignes {

@@ -177,18 +177,8 @@ RapportStructure LitContenuStructure(Compta& c, std::string_view octets) {
 }
 
 RapportStructure ChargeStructure(Compta& c, const std::filesystem::path& base) {
-  std::string octets;
-  switch (LitFichier(CheminFichierJournal(base, ".qjs"), octets)) {
-    case EtatLecture::Absent: return RapportStructure{.absent = true};
-    case EtatLecture::Erreur: return RapportStructure{.illisible = true};
-    case EtatLecture::TropGrand: {
-      RapportStructure r = LitContenuStructure(c, octets);
-      r.tronque = true;
-      return r;
-    }
-    case EtatLecture::Lu: break;
-  }
-  return LitContenuStructure(c, octets);
+  auto lit = [&c](std::string_view o) { return LitContenuStructure(c, o); };
+  return ChargeFichierJournal<RapportStructure>(base, ".qjs", lit);
 }
 
 std::string ContenuStructure(const Compta& c) {
