@@ -83,7 +83,8 @@ void CalculeCompta(Compta& c) {
       const ValeurLigne v = ValoriseLigne(c, e);
       AjouteVentilation(e, v, r.TotauxMois[m]);
       const Monnaie mouvement = MouvementCompte(e, v.base);
-      solde[j + 1] = (!surCoche || Vrai(e.Coche)) ? solde[j] + mouvement : solde[j];
+      // Only a line shown as ticked (Coche = 1) counts; a stray value from a file does not.
+      solde[j + 1] = (!surCoche || e.Coche == 1) ? solde[j] + mouvement : solde[j];
       if (!groupe) continue;
       ParMedecin& part = r.PartLigneMedecin[m][j];
       if (!PartageLigne(c, chiffres, e, m, v, part, r.PartProLigneMedecin[m][j])) r.ChiffreAffairesManquant = -1;

@@ -39,16 +39,18 @@ TEST(CalculeCompta, SoldesSurToutesLignesOuSurCochees) {
     std::vector<int> cochees;  // positions ticked
     std::vector<std::string> janvier;
     std::string fevrier;
+    std::int16_t valeurCoche = 1;
   } cas[] = {
       {0, {}, {"1000", "1200", "1150", "1150"}, "1150"},
       {-1, {0}, {"1000", "1200", "1200", "1200"}, "1200"},
       {-1, {1, 2}, {"1000", "1000", "950", "950"}, "950"},
       {0, {1}, {"1000", "1200", "1150", "1150"}, "1150"},
+      {-1, {0}, {"1000", "1000", "1000", "1000"}, "1000", -1},  // shown unticked: does not count
   };
   for (const auto& k : cas) {
     auto c = JanvierType();
     c->CalculCoche = k.calculCoche;
-    for (int p : k.cochees) c->Lignes[1][p].Coche = 1;
+    for (int p : k.cochees) c->Lignes[1][p].Coche = k.valeurCoche;
     CalculeCompta(*c);
     EXPECT_EQ(Soldes(*c, 1, 3), k.janvier);
     EXPECT_EQ(FormatCourt(c->Resultats.SoldeLigne[2][0]), k.fevrier);
