@@ -112,7 +112,8 @@ DoubleClic ActionDoubleClic(const Compta& c, int rangee, int k) {
 
 std::string TexteOuverture(const Compta& c, int rangee, int k, std::string_view texteCellule, std::string_view tape,
                            char separateur) {
-  if (!tape.empty() && static_cast<unsigned char>(tape.front()) > 32) return std::string(tape);
+  if (!tape.empty() && static_cast<unsigned char>(tape.front()) > 32 && tape.front() != 0x7F)
+    return std::string(tape);
   std::string t(Rogne(texteCellule));
   if (t.empty() && (Entre(k, 1, 49) || Entre(k, 51, 53) || k == 100)) {
     const int i = LigneAdressee(c, rangee);

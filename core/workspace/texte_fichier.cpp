@@ -20,7 +20,7 @@ std::string EcritTexteFichier(std::string_view texte) {
   std::string s = Utf8VersCp1252(texte);
   for (char& o : s) {
     if (o == ',') o = '\xA3';
-    else if (static_cast<unsigned char>(o) < 0x20) o = ' ';
+    else if (static_cast<unsigned char>(o) < 0x20 || o == 0x7F) o = ' ';
   }
   return s;
 }

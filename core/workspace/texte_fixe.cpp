@@ -11,7 +11,7 @@ std::size_t AjusteTexteFixe(std::string_view t, std::size_t n, char* out) {
   std::size_t caracteres = 0;
   for (std::size_t i = 0; i < t.size() && caracteres < n; ++caracteres) {
     char32_t c = LitCaractereUtf8(t, i);
-    if (c < 0x20) c = ' ';
+    if (c < 0x20 || c == 0x7F) c = ' ';
     else if (!EstCp1252(c)) c = '?';
     AjouteUtf8(tampon, c);
   }

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -272,8 +271,8 @@ int FrmTableau::TypeCourant() const {
 
 void FrmTableau::InitialiseAffichageCompta() {
   Compta& c = compta();
-  const QString nom = QFileInfo(QString::fromStdString(c.NomCompta)).fileName();
-  setWindowTitle(nom);
+  // The caption is the journal's full path: two journals of the same name in two folders differ.
+  setWindowTitle(QString::fromStdString(c.NomCompta));
   aides_ = ConstruitAides(&c);
   AppliqueStyle();
   c.ModeAffichage = "RD";
@@ -466,6 +465,19 @@ void FrmTableau::FocusRecu() {
   b->hide();
 }
 
+SaisieGrille FrmTableau::Saisie(const QString& texte) const {
+  // Columns that take a code read the item selected in the main window's choice list.
+  SaisieGrille s{texte.toStdString(), {}};
+  if (liste_) {
+    const QListWidgetItem* item = liste_->currentItem();
+    if (item && item->isSelected()) {
+      s.choix = Choix{item->text().toStdString(), {}};
+      if (item->data(Qt::UserRole).isValid()) s.choix->code = item->data(Qt::UserRole).toInt();
+    }
+  }
+  return s;
+}
+
 void FrmTableau::Valide(int deplacement) {
   Compta& c = compta();
   BoiteEdition* b = grille_->boite();
@@ -473,8 +485,7 @@ void FrmTableau::Valide(int deplacement) {
   const int rangee = c.RangeeCourante, colonne = c.ColonneCourante;
   b->hide();
   grille_->setFocus();
-  SaisieGrille s{texte.toStdString(), {}};
-  const ResultatEdition r = qjk::MiseaJourLigne(c, rangee, modele_->typeColonne(colonne), s);
+  const ResultatEdition r = qjk::MiseaJourLigne(c, rangee, modele_->typeColonne(colonne), Saisie(texte));
   if (r.viderBoite) b->clear();
   Montre(r.messages);
   if (r.change) AfficheTableau();
@@ -486,14 +497,7 @@ void FrmTableau::Valide(int deplacement) {
 
 void FrmTableau::MiseaJourLigne() {
   Compta& c = compta();
-  SaisieGrille s{grille_->boite()->text().toStdString(), {}};
-  if (liste_) {
-    const QListWidgetItem* item = liste_->currentItem();
-    if (item && item->isSelected()) {
-      s.choix = Choix{item->text().toStdString(), {}};
-      if (item->data(Qt::UserRole).isValid()) s.choix->code = item->data(Qt::UserRole).toInt();
-    }
-  }
+  const SaisieGrille s = Saisie(grille_->boite()->text());
   grille_->boite()->hide();
   const int rangee = c.RangeeCourante, colonne = c.ColonneCourante;
   const ResultatEdition r = qjk::MiseaJourLigne(c, rangee, modele_->typeColonne(colonne), s);

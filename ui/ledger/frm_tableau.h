@@ -79,6 +79,7 @@ class FrmTableau : public QWidget {
   void OuvreEdition(const QString& tape);
   void FermeEdition();
   void Valide(int deplacement);
+  SaisieGrille Saisie(const QString& texte) const;
   void DoubleClic(const QModelIndex& i);
   void ClicDroit(const QPoint& global);
   void FocusRecu();

@@ -65,8 +65,11 @@ void GrilleVue::keyPressEvent(QKeyEvent* e) {
   }
   const QString t = e->text();
   const bool commande = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  const bool ouvre = !t.isEmpty() && !commande && (t.at(0).unicode() >= 32 || e->key() == Qt::Key_Return ||
-                                                   e->key() == Qt::Key_Enter);
+  // Delete arrives as the DEL character: it is no text to type. Backspace, like Enter, opens
+  // the box on the cell's own text.
+  const bool ouvre = !t.isEmpty() && !commande && e->key() != Qt::Key_Delete &&
+                     ((t.at(0).unicode() >= 32 && t.at(0).unicode() != 0x7F) || e->key() == Qt::Key_Return ||
+                      e->key() == Qt::Key_Enter || e->key() == Qt::Key_Backspace);
   if (ouvre) {
     emit touche(t);
     e->accept();

@@ -32,8 +32,8 @@ TEST(TexteFixe, Complete_Coupe_EtNettoie) {
   t = "éééééééééééééééééééééééé";  // 24 characters, 48 bytes
   EXPECT_EQ(NombreCaracteres(t.texte()), 20u);
   EXPECT_EQ(t.texte(), "éééééééééééééééééééé");
-  t = "a\r\nb\t€\u4E2D";
-  EXPECT_EQ(t.sansEspacesFin(), "a  b €?");
+  t = "a\r\nb\t€\u4E2D\x7F!";
+  EXPECT_EQ(t.sansEspacesFin(), "a  b €? !");
   EXPECT_EQ(TexteFixe<20>().texte(), std::string(20, ' '));
 }
 

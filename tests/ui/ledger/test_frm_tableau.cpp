@@ -309,9 +309,23 @@ TEST_F(FrmTableauTest, ListeDeChoixEtSurbrillance) {
   EXPECT_EQ(c().Lignes[1][0].Origine, 61);
   EXPECT_EQ(Texte(0, 55), "Especes");
   EXPECT_EQ(grille->currentIndex().column(), Colonne(55));
+  // A single click in the list, then Enter in the edit box, commits the selected item too.
+  Clique(0, 99);
+  ASSERT_EQ(liste->count(), 4);
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+  Tape(0, 99, "x");
+  EXPECT_EQ(c().Lignes[1][0].ModePaiement.sansEspacesFin(), liste->item(1)->text().toStdString());
   Clique(0, 56);
   EXPECT_EQ(liste->count(), 0);
   EXPECT_EQ(t->findChild<QLabel*>("Panneau1")->text(), "-65,60 F");  // -10 x 6.55957
+  // Delete is no text to type; Backspace opens the box on the cell's own text.
+  QTest::sendKeyEvent(QTest::Press, grille, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
+  EXPECT_FALSE(grille->boite()->isVisible());
+  QTest::sendKeyEvent(QTest::Press, grille, Qt::Key_Backspace, QString("\b"), Qt::NoModifier);
+  ASSERT_TRUE(grille->boite()->isVisible());
+  EXPECT_EQ(grille->boite()->text(), Texte(0, 56));
+  QTest::keyClick(grille->boite(), Qt::Key_Escape);
+  EXPECT_EQ(c().Lignes[1][0].Montant, M(10));
   // Highlighting the lines of one destination.
   QTimer::singleShot(0, [] {
     QWidget* d = QApplication::activeModalWidget();

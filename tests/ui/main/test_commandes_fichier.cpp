@@ -73,7 +73,7 @@ TEST_F(CommandesFichier, CreerApresChaqueRefus) {
   EXPECT_EQ(c.NomCompta, (dossier / "Cabinet").string());
   EXPECT_EQ(c.Groupe, -1);
   EXPECT_EQ(c.GereTVA, 1);
-  EXPECT_EQ(fenetre->fenetreActive()->windowTitle(), "Cabinet");
+  EXPECT_EQ(fenetre->fenetreActive()->windowTitle(), Q(dossier / "Cabinet"));
   for (const char* ext : {".qjs", ".qjk", ".qjd", ".qja"}) EXPECT_TRUE(FichierJournalExiste(dossier / "Cabinet", ext));
   EXPECT_FALSE(fs::exists(dossier.chemin().parent_path() / "dehors.qjs"));
 
@@ -95,7 +95,7 @@ TEST_F(CommandesFichier, CinquiemeCarnoletRefuse) {
 TEST_F(CommandesFichier, OuvrirEtSesRefus) {
   const fs::path a = Journal("Cabinet");
   EXPECT_EQ(Ouvre(a), 0);
-  EXPECT_EQ(fenetre->fenetre(0)->windowTitle(), "Cabinet");
+  EXPECT_EQ(fenetre->fenetre(0)->windowTitle(), Q(dossier / "Cabinet"));
   EXPECT_FALSE(espace->Comptas[0].modifie());
   // The same journal under another spelling, then the template's name.
   fs::create_directory(dossier / "sous");
@@ -149,7 +149,7 @@ TEST_F(CommandesFichier, EnregistrerSousResteAttacheALAncienNom) {
   EXPECT_EQ(test::LitTout(dossier / "Cabinet.qjk"), avant);
   EXPECT_EQ(c.NomCompta, (dossier / "Cabinet").string());
   EXPECT_EQ(c.LignesModifiees, -1);
-  EXPECT_EQ(fenetre->fenetre(0)->windowTitle(), "Cabinet");
+  EXPECT_EQ(fenetre->fenetre(0)->windowTitle(), Q(dossier / "Cabinet"));
 }
 
 TEST_F(CommandesFichier, EnregistrerSousSurUnCarnoletOuvertRefuse) {
@@ -186,7 +186,7 @@ TEST_F(CommandesFichier, EnregistrerToutLaisseLeCarnoletActif) {
   espace->Comptas[2].DonneesModifiees = -1;
   dialogues->Repond("non");
   Declenche("mnuFermer");
-  EXPECT_EQ(dialogues->textes().last(), "Voulez vous enregistrer le travail de C ?");
+  EXPECT_EQ(dialogues->textes().last(), "Voulez vous enregistrer le travail de " + Q(c) + " ?");
   const auto n = dialogues->questions().size();
   Declenche("mnuFermer");
   EXPECT_EQ(dialogues->questions().size(), n);

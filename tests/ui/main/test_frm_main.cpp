@@ -76,7 +76,7 @@ TEST_F(FrmMainTest, ActiverUneFenetreChangeLeSlotActif) {
   auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->fenetre(0)->parentWidget());
   fenetre->zone()->setActiveSubWindow(sous);
   EXPECT_EQ(espace->NoCompta, 0);
-  EXPECT_EQ(fenetre->fenetreActive()->windowTitle(), "A");
+  EXPECT_EQ(fenetre->fenetreActive()->windowTitle(), QString::fromStdString((dossier / "A").string()));
 }
 
 TEST_F(FrmMainTest, FermerLaFenetrePrincipaleDemandeDAbordPourLaDerniereOuverte) {
@@ -85,8 +85,10 @@ TEST_F(FrmMainTest, FermerLaFenetrePrincipaleDemandeDAbordPourLaDerniereOuverte)
   dialogues->Repond("non");  // Second: not saved
   dialogues->Repond("oui");  // Premier: saved
   EXPECT_TRUE(fenetre->close());
-  EXPECT_EQ(dialogues->textes(), (QStringList{"Voulez vous enregistrer le travail de Second ?",
-                                              "Voulez vous enregistrer le travail de Premier ?"}));
+  const auto question = [this](const char* nom) {
+    return "Voulez vous enregistrer le travail de " + QString::fromStdString((dossier / nom).string()) + " ?";
+  };
+  EXPECT_EQ(dialogues->textes(), (QStringList{question("Second"), question("Premier")}));
   EXPECT_TRUE(std::filesystem::exists(dossier / "Premier.qjk"));
   EXPECT_FALSE(std::filesystem::exists(dossier / "Second.qjk"));
   for (const Compta& c : espace->Comptas) EXPECT_EQ(c.ComptaOuverte, 0);
