@@ -10,7 +10,7 @@ std::string LitTexteFichier(std::string_view ligne) {
   s.reserve(ligne.size());
   for (char o : ligne) {
     if (o == '\xA3') o = ',';
-    else if (static_cast<unsigned char>(o) < 0x20) o = ' ';
+    else if (static_cast<unsigned char>(o) < 0x20 || o == 0x7F) o = ' ';
     if (o != ' ' || !s.empty()) s += o;  // leading spaces dropped
   }
   return Cp1252VersUtf8(s);

@@ -42,6 +42,9 @@ TEST(TexteFichier, VirguleEnLivreEtRetour) {
   EXPECT_EQ(LitTexteFichier("   Loyer\xA3 charges  "), "Loyer, charges  ");
   EXPECT_EQ(LitTexteFichier("\xE9t\xE9"), "été");
   EXPECT_EQ(EcritTexteFichier("a\nb"), "a b");  // a text never spans two file lines
+  // DEL is a control character too: read and written alike, so a text reads back as written.
+  EXPECT_EQ(LitTexteFichier("a\x7F" "b"), "a b");
+  EXPECT_EQ(EcritTexteFichier("a\x7F" "b"), "a b");
 }
 
 }  // namespace
