@@ -73,7 +73,7 @@ void RecupereAidesAutreLivre(FrmMain& f) {
                         Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
     return;
   }
-  t->InitialiseAffichageCompta();
+  t->AfficheTableau();
 }
 
 }  // namespace
