@@ -50,6 +50,18 @@ std::string EcritNote(std::string_view note) {
 
 using Lecteur = LecteurLignes;
 
+// A column total: number, text, amount.
+bool LitTotal(Lecteur& f, TotalColonne& t) {
+  std::string_view l;
+  if (!f.suivante(l)) return false;
+  t.Numero = LitEntier16(l);
+  if (!f.suivante(l)) return false;
+  t.Texte = LitTexteFichier(l);
+  if (!f.suivante(l)) return false;
+  t.Montant = LitMontant(l);
+  return true;
+}
+
 void Lit(Compta& c, Lecteur& f) {
   std::string_view l;
   if (!f.suivante(l)) return;
@@ -57,13 +69,7 @@ void Lit(Compta& c, Lecteur& f) {
   for (int i = 0; i < 4; ++i)
     if (!f.suivante(l)) return;
   for (int k = 1; k <= FraisImportesFichier; ++k) {
-    TotalColonne& t = c.FraisImportes[k];
-    if (!f.suivante(l)) return;
-    t.Numero = LitEntier16(l);
-    if (!f.suivante(l)) return;
-    t.Texte = LitTexteFichier(l);
-    if (!f.suivante(l)) return;
-    t.Montant = LitMontant(l);
+    if (!LitTotal(f, c.FraisImportes[k])) return;
     if (!f.suivante(l)) return;  // always "0"
   }
   for (int i = 0; i < Enregistrements2035; ++i)
@@ -96,15 +102,8 @@ void Lit(Compta& c, Lecteur& f) {
     if (!f.suivante(l)) return;
     d.Nombre3 = LitEntier16(l);
   }
-  for (int k = 0; k < RegularisationsFichier; ++k) {
-    TotalColonne& t = c.Regularisations[k];
-    if (!f.suivante(l)) return;
-    t.Numero = LitEntier16(l);
-    if (!f.suivante(l)) return;
-    t.Texte = LitTexteFichier(l);
-    if (!f.suivante(l)) return;
-    t.Montant = LitMontant(l);
-  }
+  for (int k = 0; k < RegularisationsFichier; ++k)
+    if (!LitTotal(f, c.Regularisations[k])) return;
   for (int n = 0; n < NotesFichier; ++n) {
     if (!f.suivante(l)) return;
     c.NotesMois[n] = LitNote(l);
@@ -126,16 +125,23 @@ RapportDonnees ChargeDonnees(Compta& c, const std::filesystem::path& base) {
   return ChargeFichierJournal<RapportDonnees>(base, ".qjd", lit);
 }
 
+namespace {
+
+void EcritTotal(std::string& s, const TotalColonne& t) {
+  AjouteLigne(s, FormatEntierFichier(t.Numero));
+  AjouteLigne(s, EcritTexteFichier(t.Texte));
+  AjouteLigne(s, FormatDecimalFichier(t.Montant));
+}
+
+}  // namespace
+
 std::string ContenuDonnees(const Compta& c) {
   std::string s;
   s.reserve(32768);
   AjouteLigne(s, FormatEntierFichier(c.Version2035));
   for (int i = 0; i < 4; ++i) AjouteLigne(s, "");
   for (int k = 1; k <= FraisImportesFichier; ++k) {
-    const TotalColonne& t = c.FraisImportes[k];
-    AjouteLigne(s, FormatEntierFichier(t.Numero));
-    AjouteLigne(s, EcritTexteFichier(t.Texte));
-    AjouteLigne(s, FormatDecimalFichier(t.Montant));
+    EcritTotal(s, c.FraisImportes[k]);
     AjouteLigne(s, "0");
   }
   for (int i = 0; i < Enregistrements2035; ++i) AjouteLigne(s, "A");
@@ -156,12 +162,7 @@ std::string ContenuDonnees(const Compta& c) {
     AjouteLigne(s, FormatEntierFichier(d.Nombre2));
     AjouteLigne(s, FormatEntierFichier(d.Nombre3));
   }
-  for (int k = 0; k < RegularisationsFichier; ++k) {
-    const TotalColonne& t = c.Regularisations[k];
-    AjouteLigne(s, FormatEntierFichier(t.Numero));
-    AjouteLigne(s, EcritTexteFichier(t.Texte));
-    AjouteLigne(s, FormatDecimalFichier(t.Montant));
-  }
+  for (int k = 0; k < RegularisationsFichier; ++k) EcritTotal(s, c.Regularisations[k]);
   for (int n = 0; n < NotesFichier; ++n) {
     AjouteLigne(s, EcritNote(c.NotesMois[n]));
     AjouteLigne(s, "");

@@ -7,16 +7,11 @@
 
 #include "core/workspace/compta.h"
 #include "core/workspace/nombres.h"
+#include "tests/support/journal.h"
 
 namespace qjk::test {
 
 inline Monnaie Mt(std::string_view t) { return LitMontant(t); }
-
-inline std::unique_ptr<Compta> JournalVide() {
-  auto c = std::make_unique<Compta>();
-  InitialiseCompta(*c);
-  return c;
-}
 
 inline Ecriture Recette(int jour, int mois, std::string_view montant, int type = 93) {
   Ecriture e;

@@ -11,15 +11,10 @@
 #include "core/workspace/journal.h"
 #include "core/workspace/modeles.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
 
 namespace qjk {
 namespace {
-
-std::unique_ptr<Compta> Nouvelle() {
-  auto c = std::make_unique<Compta>();
-  InitialiseCompta(*c);
-  return c;
-}
 
 std::vector<std::string> Lignes(std::string_view octets) {
   std::vector<std::string> v;
@@ -30,7 +25,7 @@ std::vector<std::string> Lignes(std::string_view octets) {
 
 // A journal whose every table holds something, commas included.
 std::unique_ptr<Compta> Remplie() {
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   c->AidesRecettes[0] = {TexteFixe<30>("Dépôt chèques"), 1};
   c->AidesRecettes[5] = {TexteFixe<30>("Visites, à domicile"), 3};
   c->AidesDepenses[0] = {TexteFixe<30>("Loyer, charges"), 10};
@@ -64,7 +59,7 @@ TEST(FichierAides, FormeDesLignesEcrites) {
 
 TEST(FichierAides, AllerRetourDeToutesLesTables) {
   auto c = Remplie();
-  auto relu = Nouvelle();
+  auto relu = test::JournalVide();
   const RapportAides r = LitContenuAides(*relu, ContenuAides(*c));
   EXPECT_FALSE(r.tronque);
   EXPECT_EQ(relu->AidesRecettes, c->AidesRecettes);
@@ -75,7 +70,7 @@ TEST(FichierAides, AllerRetourDeToutesLesTables) {
 }
 
 TEST(FichierAides, LesTextesLusSontNettoyes) {
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   std::string octets = "1\r\n1\r\nqja\r\nqja\r\n   Loyer\xA3 charges   \r\n 10 \r\n";
   LitContenuAides(*c, octets);
   EXPECT_EQ(c->AidesRecettes[0].Texte.sansEspacesFin(), "Loyer, charges");
@@ -99,7 +94,7 @@ TEST(FichierAides, FichierCoupe) {
   for (const Cas& k : {Cas{2, false, false, false, false}, Cas{4 + 2 * 5 + 1, false, false, false, false},
                        Cas{4 + 2 * 6, true, false, false, false}, Cas{4 + 200 + 2, true, true, false, false},
                        Cas{gains + 4, true, true, true, false}, Cas{gains + 5, true, true, true, true}}) {
-    auto c = Nouvelle();
+    auto c = test::JournalVide();
     EXPECT_TRUE(LitContenuAides(*c, coupe(k.lignes)).tronque) << k.lignes;
     EXPECT_EQ(c->AidesRecettes[5].estVide(), !k.recette5) << k.lignes;
     EXPECT_EQ(c->AidesRecettes[5].Position, k.recette5 ? 3 : 0) << k.lignes;
@@ -112,12 +107,12 @@ TEST(FichierAides, FichierCoupe) {
 
 TEST(FichierAides, OuvertureSansFichierDonneLesTextesParDefaut_EnregistrementLEcritEnDernier) {
   test::DossierTemporaire d;
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   ChargeModele(*c, Modele::Professionnel);
   c->NomCompta = (d / "J").string();
   ASSERT_FALSE(EcritStructure(*c, d / "J"));
 
-  auto ouverte = Nouvelle();
+  auto ouverte = test::JournalVide();
   RapportOuverture r = ChargeCompta(*ouverte, d / "J");
   EXPECT_TRUE(r.aides.absent);
   EXPECT_TRUE(r.avertissements.empty());
@@ -134,7 +129,7 @@ TEST(FichierAides, OuvertureSansFichierDonneLesTextesParDefaut_EnregistrementLEc
   ASSERT_FALSE(EnregistreCompta(*ouverte));
   EXPECT_EQ(test::LitTout(d / "J.zja"), premier);
 
-  auto relue = Nouvelle();
+  auto relue = test::JournalVide();
   r = ChargeCompta(*relue, d / "J");
   EXPECT_FALSE(r.aides.absent);
   EXPECT_EQ(relue->AidesDepenses, ouverte->AidesDepenses);
@@ -143,12 +138,12 @@ TEST(FichierAides, OuvertureSansFichierDonneLesTextesParDefaut_EnregistrementLEc
 
 TEST(FichierAides, OuvertureDUnFichierCoupeAvertit) {
   test::DossierTemporaire d;
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   ChargeModele(*c, Modele::Professionnel);
   ASSERT_FALSE(EcritStructure(*c, d / "J"));
   const std::string complet = ContenuAides(*Remplie());
   test::EcritTout(d / "J.qja", complet.substr(0, complet.size() / 2));
-  auto ouverte = Nouvelle();
+  auto ouverte = test::JournalVide();
   RapportOuverture r = ChargeCompta(*ouverte, d / "J");
   EXPECT_TRUE(r.aides.tronque);
   ASSERT_EQ(r.avertissements.size(), 1u);
@@ -161,7 +156,7 @@ TEST(FichierAides, RecupererRemplaceLesDeuxListesSeulement) {
   auto autre = Remplie();
   ASSERT_FALSE(SauveAides(*autre, d / "Autre"));
 
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   c->AidesDepenses[3] = {TexteFixe<30>("A effacer"), 4};
   c->GainsDivers[0] = {1, "Mon gain", "E", Monnaie::depuisEntier(5), 1};
   EXPECT_FALSE(RecupereAides(*c, d / "Autre").tronque);
@@ -174,7 +169,7 @@ TEST(FichierAides, RecupererRemplaceLesDeuxListesSeulement) {
 
 TEST(FichierAides, RecupererNeChangeRienSansFichierOuSiLesListesSontCoupees) {
   test::DossierTemporaire d;
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   c->AidesDepenses[0] = {TexteFixe<30>("Garde"), 4};
   const TableAides avant = c->AidesDepenses;
   EXPECT_TRUE(RecupereAides(*c, d / "Absent").absent);

@@ -7,15 +7,10 @@
 #include "core/workspace/compta.h"
 #include "core/workspace/fichiers.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
 
 namespace qjk {
 namespace {
-
-std::unique_ptr<Compta> Vide() {
-  auto c = std::make_unique<Compta>();
-  InitialiseCompta(*c);
-  return c;
-}
 
 Monnaie M(std::int64_t dixMilliemes) { return Monnaie::depuisDixMilliemes(dixMilliemes); }
 
@@ -42,7 +37,7 @@ ReserveDonnee R(std::int16_t n1, std::string t1, std::string_view t40, Monnaie m
 }
 
 std::unique_ptr<Compta> Remplie() {
-  auto c = Vide();
+  auto c = test::JournalVide();
   c->Version2035 = 2004;
   c->FraisImportes[1] = {3, "Achats, divers", M(-1500000)};
   c->FraisImportes[49] = {0, "Dernier", M(1)};
@@ -62,7 +57,7 @@ std::unique_ptr<Compta> Remplie() {
 TEST(Donnees, RelectureOctetPourOctet) {
   auto source = Remplie();
   const std::string octets = ContenuDonnees(*source);
-  auto c = Vide();
+  auto c = test::JournalVide();
   RapportDonnees r = LitContenuDonnees(*c, octets);
   EXPECT_FALSE(r.tronque);
   EXPECT_EQ(c->Version2035, 2004);
@@ -84,7 +79,7 @@ TEST(Donnees, FichierCoupe) {
   // Cut inside the reserved table: the 2035 and what came before is read, the rest stays clear.
   const std::size_t coupe = octets.find("\r\ndernier\r\n");
   ASSERT_NE(coupe, std::string::npos);
-  auto c = Vide();
+  auto c = test::JournalVide();
   RapportDonnees r = LitContenuDonnees(*c, octets.substr(0, coupe + 2));
   EXPECT_TRUE(r.tronque);
   EXPECT_EQ(c->Declaration2035[149].Titre, "Fin");
@@ -97,7 +92,7 @@ TEST(Donnees, FichierCoupe) {
 
 TEST(Donnees, FichierAbsentOuVide) {
   test::DossierTemporaire d;
-  auto c = Vide();
+  auto c = test::JournalVide();
   EXPECT_TRUE(ChargeDonnees(*c, d / "J").absent);
   EXPECT_EQ(c->Version2035, 0);
   EXPECT_TRUE(LitContenuDonnees(*c, "").tronque);
@@ -110,7 +105,7 @@ TEST(Donnees, EcritureSurDisque) {
   c->DonneesModifiees = -1;
   ASSERT_FALSE(EcritDonnees(*c, d / "J"));
   EXPECT_EQ(c->DonneesModifiees, 0);
-  auto relu = Vide();
+  auto relu = test::JournalVide();
   EXPECT_FALSE(ChargeDonnees(*relu, d / "J").tronque);
   EXPECT_EQ(relu->NotesMois, c->NotesMois);
 }

@@ -8,15 +8,10 @@
 #include "core/workspace/fichiers.h"
 #include "core/workspace/structure.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
 
 namespace qjk {
 namespace {
-
-std::unique_ptr<Compta> Vide() {
-  auto c = std::make_unique<Compta>();
-  InitialiseCompta(*c);
-  return c;
-}
 
 // The file's lines, to edit one value and join them again.
 std::vector<std::string> Lignes(std::string_view octets) {
@@ -43,7 +38,7 @@ constexpr std::size_t LignesComplet = Presentation4 + 100;
 
 // A structure with every label the reader would otherwise fill in.
 std::unique_ptr<Compta> Complete() {
-  auto c = Vide();
+  auto c = test::JournalVide();
   c->LibellesColonnes[1] = "Loyer, charges";
   c->LibellesColonnes[2] = "CSG déduct";
   c->LibellesColonnes[57] = "Madelin";
@@ -72,7 +67,7 @@ std::unique_ptr<Compta> Complete() {
 TEST(Structure, RelectureOctetPourOctet) {
   const std::string octets = ContenuStructure(*Complete());
   EXPECT_EQ(Lignes(octets).size(), LignesComplet);
-  auto c = Vide();
+  auto c = test::JournalVide();
   RapportStructure r = LitContenuStructure(*c, octets);
   EXPECT_FALSE(r.tronque);
   EXPECT_EQ(r.valeursCorrigees, 0);
@@ -93,7 +88,7 @@ TEST(Structure, EcritureSurDisqueGardeLaVersionPrecedente) {
   c->MoisCourant = 3;
   ASSERT_FALSE(EcritStructure(*c, d / "J"));
   EXPECT_EQ(test::LitTout(d / "J.zjs"), premier);
-  auto relu = Vide();
+  auto relu = test::JournalVide();
   ASSERT_TRUE(ChargeStructure(*relu, d / "J").lu());
   EXPECT_EQ(relu->MoisCourant, 3);
   EXPECT_EQ(relu->ChiffreAffaires[11][2], Monnaie::depuisDixMilliemes(123456789));
@@ -107,7 +102,7 @@ TEST(Structure, LibelleCSGAjouteApresLeDernierFrais) {
   for (Cas cas : {Cas{30, 31}, Cas{49, 50}, Cas{0, 0}}) {
     auto source = Complete();
     for (int k = 1; k <= 49; ++k) source->LibellesColonnes[k] = k <= cas.derniers ? "F" + std::to_string(k) : "";
-    auto c = Vide();
+    auto c = test::JournalVide();
     LitContenuStructure(*c, ContenuStructure(*source));
     SCOPED_TRACE(cas.derniers);
     for (int k = 1; k <= 50; ++k) EXPECT_EQ(c->LibellesColonnes[k] == "CSG déduct", k == cas.attendu) << k;
@@ -121,7 +116,7 @@ TEST(Structure, LibellesDeRecettesEtOptionsParDefaut) {
   source->LibellesColonnes[58] = "";
   source->LibellesColonnes[59] = "";
   source->OptionsRecettes = "101";
-  auto c = Vide();
+  auto c = test::JournalVide();
   LitContenuStructure(*c, ContenuStructure(*source));
   EXPECT_EQ(c->LibellesColonnes[57], "Char Soc Fac");
   EXPECT_EQ(c->LibellesColonnes[58], "Autres rct");
@@ -139,7 +134,7 @@ TEST(Structure, AncienFichierSansPresentationTva) {
   // Ending after the settings, or in the middle of layout 4: the VAT view replaces its start.
   for (std::size_t fin : {Presentation4, Presentation4 + 20}) {
     SCOPED_TRACE(fin);
-    auto c = Vide();
+    auto c = test::JournalVide();
     RapportStructure r = LitContenuStructure(*c, Joint(lignes, fin));
     EXPECT_FALSE(r.tronque);
     EXPECT_EQ(c->StructureModifiee, -1);
@@ -153,7 +148,7 @@ TEST(Structure, AncienFichierSansPresentationTva) {
 
 TEST(Structure, FichierCoupeAvantLesReglages) {
   const auto lignes = Lignes(ContenuStructure(*Complete()));
-  auto c = Vide();
+  auto c = test::JournalVide();
   RapportStructure r = LitContenuStructure(*c, Joint(lignes, Medecins + 1));
   EXPECT_TRUE(r.tronque);
   EXPECT_TRUE(r.lu());
@@ -172,7 +167,7 @@ TEST(Structure, ValeursHorsLimites) {
   lignes[Reglages + 1] = " 13 ";         // MoisCourant
   lignes[Reglages + 2] = " 5 ";          // PresentationCourante
   lignes[Reglages + 5] = " 2 ";          // Couleurs: highlight is not kept
-  auto c = Vide();
+  auto c = test::JournalVide();
   RapportStructure r = LitContenuStructure(*c, Joint(lignes, lignes.size()));
   EXPECT_EQ(r.valeursCorrigees, 7);
   EXPECT_EQ(c->Presentations[0][0], 0);
@@ -191,7 +186,7 @@ TEST(Structure, ListesDerivees) {
   source->LibellesColonnes[60] = "Cpt pro";
   source->LibellesColonnes[69] = "Dernier";
   source->LibellesColonnes[51] = "Amortir";
-  auto c = Vide();
+  auto c = test::JournalVide();
   LitContenuStructure(*c, ContenuStructure(*source));
   EXPECT_EQ(c->ListeDestinations[4], "Cpt: 1    Loyer, charges");
   EXPECT_EQ(c->ListeDestinations[15], "Cpt: 12   Honoraires");
@@ -205,7 +200,7 @@ TEST(Structure, ListesDerivees) {
 
 TEST(Structure, RecupereLesColonnesSeulement) {
   test::DossierTemporaire d;
-  auto autre = Vide();
+  auto autre = test::JournalVide();
   for (int k = 1; k <= 5; ++k) autre->LibellesColonnes[k] = "Autre " + std::to_string(k);
   autre->Presentations[1][0] = 91;
   autre->Presentations[4][0] = 56;
@@ -254,7 +249,7 @@ TEST(Structure, MessageDeFichierManquant) {
 }
 
 TEST(AidesColonnes, LignesDesRecettesSelonLeCarnolet) {
-  auto c = Vide();
+  auto c = test::JournalVide();
   c->LibellesColonnes[94] = "  Chèques ";
   c->LibellesColonnes[59] = "Carte bancair";
   ConstruitListes(*c);

@@ -8,22 +8,17 @@
 #include "core/workspace/journal.h"
 #include "core/workspace/modeles.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
 
 namespace qjk {
 namespace {
 
-std::unique_ptr<Compta> Nouvelle() {
-  auto c = std::make_unique<Compta>();
-  InitialiseCompta(*c);
-  return c;
-}
-
 TEST(StructureJournal, SansFichierStructureRienNestOuvert) {
   test::DossierTemporaire d;
-  auto source = Nouvelle();
+  auto source = test::JournalVide();
   source->SoldeInitial = Monnaie::depuisEntier(1000);
   ASSERT_FALSE(EcritLignes(*source, d / "J"));  // lines but no structure
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   RapportOuverture r = ChargeCompta(*c, d / "J");
   ASSERT_TRUE(r.erreur);
   EXPECT_EQ(*r.erreur, MessagePasDeStructure(d / "J"));
@@ -32,7 +27,7 @@ TEST(StructureJournal, SansFichierStructureRienNestOuvert) {
 
 TEST(StructureJournal, EnregistrerPuisRouvrir) {
   test::DossierTemporaire d;
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   ChargeModele(*c, Modele::Professionnel);
   c->NomCompta = (d / "J").string();
   c->PresentationCourante = 2;
@@ -46,7 +41,7 @@ TEST(StructureJournal, EnregistrerPuisRouvrir) {
   EXPECT_FALSE(c->modifie());
   for (const char* ext : {".qjs", ".qjk", ".qjd"}) EXPECT_TRUE(FichierJournalExiste(d / "J", ext)) << ext;
 
-  auto relu = Nouvelle();
+  auto relu = test::JournalVide();
   RapportOuverture r = ChargeCompta(*relu, d / "J");
   EXPECT_FALSE(r.erreur);
   EXPECT_TRUE(r.avertissements.empty());
@@ -59,14 +54,14 @@ TEST(StructureJournal, EnregistrerPuisRouvrir) {
 
 TEST(StructureJournal, StructureAncienneMarqueeModifiee) {
   test::DossierTemporaire d;
-  auto c = Nouvelle();
+  auto c = test::JournalVide();
   ChargeModele(*c, Modele::Personnel);
   std::string octets = ContenuStructure(*c);
   // Drop layout 4 (its 100 lines), as files written before it existed.
   std::size_t fin = octets.size();
   for (int i = 0; i < 100; ++i) fin = octets.rfind("\r\n", fin - 1);
   test::EcritTout(d / "J.qjs", octets.substr(0, fin + 2));
-  auto relu = Nouvelle();
+  auto relu = test::JournalVide();
   RapportOuverture r = ChargeCompta(*relu, d / "J");
   EXPECT_FALSE(r.erreur);
   EXPECT_EQ(relu->StructureModifiee, -1);  // so that closing it offers to save
