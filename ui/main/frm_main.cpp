@@ -45,8 +45,8 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   Connecte("mnuFermer", [this] { Fermer(); });
   Connecte("mnuFileExit", [this] { Quitter(); }, false);
   Connecte("mnuCascade", [this] { zone_->cascadeSubWindows(); });
-  Connecte("mnuAudessus", [this] { EmpileVerticalement(); });
-  Connecte("mnuAcote", [this] { CoteACote(); });
+  Connecte("mnuAudessus", [this] { Juxtapose(false); });
+  Connecte("mnuAcote", [this] { Juxtapose(true); });
   Connecte("mnuSommaireAide", [this] { AfficheAide(); }, false);
   Connecte("mnuAPropos", [this] { APropos(); }, false);
   // Commands of the other subsystems, each wired in its own file.
@@ -211,29 +211,19 @@ void FrmMain::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void FrmMain::EmpileVerticalement() {
+void FrmMain::Juxtapose(bool cote) {
+  // Qt's own tiling is a grid: here the windows share the area in one row or one column.
   const auto fenetres = zone_->subWindowList();
   if (fenetres.isEmpty()) return;
   const QRect r = zone_->viewport()->rect();
-  const int h = r.height() / static_cast<int>(fenetres.size());
-  int y = 0;
+  const int n = static_cast<int>(fenetres.size());
+  const int pas = (cote ? r.width() : r.height()) / n;
+  int i = 0;
   for (QMdiSubWindow* w : fenetres) {
     w->showNormal();
-    w->setGeometry(0, y, r.width(), h);
-    y += h;
-  }
-}
-
-void FrmMain::CoteACote() {
-  const auto fenetres = zone_->subWindowList();
-  if (fenetres.isEmpty()) return;
-  const QRect r = zone_->viewport()->rect();
-  const int l = r.width() / static_cast<int>(fenetres.size());
-  int x = 0;
-  for (QMdiSubWindow* w : fenetres) {
-    w->showNormal();
-    w->setGeometry(x, 0, l, r.height());
-    x += l;
+    if (cote) w->setGeometry(i * pas, 0, pas, r.height());
+    else w->setGeometry(0, i * pas, r.width(), pas);
+    ++i;
   }
 }
 

@@ -58,8 +58,8 @@ class FrmMain : public QMainWindow {
   void Activation(QMdiSubWindow* w);
   void Fermer();
   void Quitter();
-  void EmpileVerticalement();
-  void CoteACote();
+  // The ledger windows one above the other, or side by side.
+  void Juxtapose(bool cote);
   void AfficheAide();
   void APropos();
   void ListeFenetres(QMenu* menu);
