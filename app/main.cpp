@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/main/exemple.h"
-#include "core/workspace/espace.h"
+#include "core/main/espace.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/dossier_journaux.h"
 #include "ui/main/frm_main.h"
@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
   auto espace = std::make_unique<qjk::Espace>();
   qjk::ui::FrmMain principal(*espace, dossier);
   principal.showMaximized();
-  principal.Demarre(splash.reponse());
+  principal.Demarre(splash.choix());
   return QApplication::exec();
 }

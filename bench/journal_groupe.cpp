@@ -9,8 +9,8 @@ namespace qjk::bench {
 
 void RemplitJournalGroupe(Compta& c) {
   RemplitJournal(c);
-  c.Groupe = -1;
-  c.GereTVA = 1;
+  c.Groupe = true;
+  c.GereTVA = true;
   c.RepartitionDefaut = 1;  // modes 0 follow their column's mode
   for (int k = 1; k <= 100; ++k) {
     c.LibellesColonnes[k] = "Colonne " + std::to_string(k);

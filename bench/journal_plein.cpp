@@ -24,10 +24,9 @@ void RemplitJournal(Compta& c, int lignesParMois) {
         e.Destination = static_cast<std::int16_t>(1 + p % 20);
         e.ModeRepartition = static_cast<std::int16_t>(p % 6);
       }
-      e.Coche = static_cast<std::int16_t>(p % 2);
+      e.Coche = p % 2 == 1;
       e.ModePaiement = std::to_string(1000000 + p);
-      c.LigneCourante = e;
-      InsereLigne(c);
+      InsereLigne(c, e);
     }
   }
 }

@@ -4,7 +4,7 @@
 
 #include "cli/commande.h"
 #include "core/workspace/fichiers.h"
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 
 namespace qjk::cli {
 

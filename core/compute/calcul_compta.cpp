@@ -1,5 +1,5 @@
 // CalculeCompta walks every line once: spread into the month totals, account balance, shares
-// and associates' balances. Nothing is allocated; the results live in c.Resultats.
+// and associates' balances. Nothing is allocated: the results are the caller's fixed arrays.
 #include "core/compute/calcul_compta.h"
 
 #include "core/compute/calcul_ligne.h"
@@ -7,16 +7,6 @@
 
 namespace qjk {
 namespace {
-
-// Summary, number, percentage, day, wording and balance columns have no year total.
-bool SansTotalAnnuel(int k) {
-  switch (k) {
-    case 54: case 55: case 81: case 82: case 90: case 91: case 92:
-      return true;
-    default:
-      return false;
-  }
-}
 
 bool Option(const std::string& options, std::size_t i) { return options.size() > i && options[i] == '1'; }
 
@@ -43,7 +33,7 @@ void TotauxRecettes(const Compta& c, ResultatsCalcul& r, int m) {
 
 void TotauxAnnuels(const Compta& c, ResultatsCalcul& r) {
   for (int k = 1; k <= 100; ++k) {
-    if (SansTotalAnnuel(k) || NomVide(c.LibellesColonnes[k])) continue;
+    if (!AUnTotalAnnee(k) || NomVide(c.LibellesColonnes[k])) continue;
     Monnaie annee, semestre;
     for (int m = 1; m <= NombreMois; ++m) {
       annee += r.TotauxMois[m][k];
@@ -54,16 +44,11 @@ void TotauxAnnuels(const Compta& c, ResultatsCalcul& r) {
   }
 }
 
-}  // namespace
-
-void CalculeCompta(Compta& c) {
-  ResultatsCalcul& r = c.Resultats;
-  r.ChiffreAffairesManquant = 0;
-  if (!Vrai(c.CalculAuto)) return;
+void Calcule(const Compta& c, ResultatsCalcul& r) {
   EffaceMois(r, 1);
 
-  const bool groupe = Vrai(c.Groupe);
-  const bool surCoche = Vrai(c.CalculCoche);
+  const bool groupe = c.Groupe;
+  const bool surCoche = c.CalculCoche;
   TableChiffres chiffres;
   if (groupe) {
     chiffres = PrepareChiffres(c);
@@ -83,13 +68,12 @@ void CalculeCompta(Compta& c) {
       const ValeurLigne v = ValoriseLigne(c, e);
       AjouteVentilation(e, v, r.TotauxMois[m]);
       const Monnaie mouvement = MouvementCompte(e, v.base);
-      // Only a line shown as ticked (Coche = 1) counts; a stray value from a file does not.
-      solde[j + 1] = (!surCoche || e.Coche == 1) ? solde[j] + mouvement : solde[j];
+      solde[j + 1] = (!surCoche || e.Coche) ? solde[j] + mouvement : solde[j];
       if (!groupe) continue;
       ParMedecin& part = r.PartLigneMedecin[m][j];
       if (!PartageLigne(c, chiffres, e, m, v, part, r.PartProLigneMedecin[m][j])) r.ChiffreAffairesManquant = -1;
       // Associates' balances follow the account's rule, over every line, ticked or not.
-      const int signe = EstRecette(e) ? 1 : (e.Origine == OrigineCompteProfessionnel ? -1 : 0);
+      const int signe = EstRecette(e) ? 1 : (e.Origine == Colonne::ComptePro ? -1 : 0);
       for (int a = 1; a <= n; ++a) {
         if (signe > 0) soldeMedecin[j + 1][a] = soldeMedecin[j][a] + part[a];
         else if (signe < 0) soldeMedecin[j + 1][a] = soldeMedecin[j][a] - part[a];
@@ -105,19 +89,23 @@ void CalculeCompta(Compta& c) {
   TotauxAnnuels(c, r);
 }
 
-void EffaceResultats(Compta& c) {
-  ResultatsCalcul& r = c.Resultats;
+}  // namespace
+
+void CalculeCompta(const Compta& c, ResultatsCalcul& r) {
+  r.ChiffreAffairesManquant = 0;
+  if (c.CalculAuto) Calcule(c, r);
+}
+
+void CalculeComptaForce(const Compta& c, ResultatsCalcul& r) {
+  r.ChiffreAffairesManquant = 0;
+  Calcule(c, r);
+}
+
+void EffaceResultats(ResultatsCalcul& r) {
   EffaceMois(r, 0);
   r.TotalRecettesMois.fill({});
   r.TotalToutesRecettesMois.fill({});
   r.ChiffreAffairesManquant = 0;
-}
-
-void CalculeComptaForce(Compta& c) {
-  const std::int16_t calculAuto = c.CalculAuto;
-  c.CalculAuto = Booleen(true);
-  CalculeCompta(c);
-  c.CalculAuto = calculAuto;
 }
 
 void TVAMois(const Compta& c, int m, Monnaie& collectee, Monnaie& deductible) {
@@ -140,14 +128,14 @@ Monnaie TotalDestination(const Compta& c, int k, bool avecAjustements) {
   return total;
 }
 
-void ChoisitCalculAuto(Compta& c, bool actif) {
-  c.CalculAuto = Booleen(actif);
-  if (actif) CalculeCompta(c);
+void ChoisitCalculAuto(Compta& c, ResultatsCalcul& r, bool actif) {
+  c.CalculAuto = actif;
+  if (actif) CalculeCompta(c, r);
 }
 
-void ChoisitCalculCoche(Compta& c, bool surCoche) {
-  c.CalculCoche = Booleen(surCoche);
-  CalculeCompta(c);
+void ChoisitCalculCoche(Compta& c, ResultatsCalcul& r, bool surCoche) {
+  c.CalculCoche = surCoche;
+  CalculeCompta(c, r);
 }
 
 }  // namespace qjk

@@ -3,20 +3,21 @@
 // computation modes of the main window's "Calcul" menu.
 #pragma once
 
+#include "core/compute/resultats.h"
 #include "core/workspace/compta.h"
 
 namespace qjk {
 
-// Recomputes c.Resultats from the lines. Does nothing but clear ChiffreAffairesManquant when
+// Recomputes r from c's lines. Does nothing but clear ChiffreAffairesManquant when c's
 // CalculAuto is off: the previous results then stay as they were.
-void CalculeCompta(Compta& c);
+void CalculeCompta(const Compta& c, ResultatsCalcul& r);
+// The computation whatever CalculAuto says (results windows, qjk-cli).
+void CalculeComptaForce(const Compta& c, ResultatsCalcul& r);
 // Clears every computed value, for a slot being cleared: with CalculAuto off, a journal opened
 // in a reused slot would otherwise keep the previous journal's results.
-void EffaceResultats(Compta& c);
-// CalculeCompta with CalculAuto on for the time of the call (results windows, qjk-cli).
-void CalculeComptaForce(Compta& c);
+void EffaceResultats(ResultatsCalcul& r);
 
-// Adds the VAT collected (receipts) and paid (expenses) of month m to the two accumulators,
+// Adds the VAT collected (receipts) and paid (other lines) of month m to the two accumulators,
 // which are not cleared first.
 void TVAMois(const Compta& c, int m, Monnaie& collectee, Monnaie& deductible);
 
@@ -25,8 +26,8 @@ void TVAMois(const Compta& c, int m, Monnaie& collectee, Monnaie& deductible);
 Monnaie TotalDestination(const Compta& c, int k, bool avecAjustements);
 
 // "Calculs automatiques" (recomputes) and "Pas de calculs automatiques" (leaves the results).
-void ChoisitCalculAuto(Compta& c, bool actif);
+void ChoisitCalculAuto(Compta& c, ResultatsCalcul& r, bool actif);
 // "&Calcul sur Coché" (surCoche) and "Calcul &Toutes opérations"; both recompute.
-void ChoisitCalculCoche(Compta& c, bool surCoche);
+void ChoisitCalculCoche(Compta& c, ResultatsCalcul& r, bool surCoche);
 
 }  // namespace qjk

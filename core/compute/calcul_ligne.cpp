@@ -13,30 +13,30 @@ Monnaie MonnaieDeCalculHorsLimites(double v) {
                                            : std::numeric_limits<std::int64_t>::min());
 }
 
-Monnaie MontantBase(const Compta& c, const Ecriture& e) { return c.GereTVA != 0 ? e.MontantHT : e.Montant; }
+Monnaie MontantBase(const Compta& c, const Ecriture& e) { return c.GereTVA ? e.MontantHT : e.Montant; }
 
 namespace {
 
-Monnaie Pro(Monnaie b, Monnaie p) {
-  if (p < Monnaie{}) return -p;
-  return MonnaieDeCalcul(b.versDouble() * p.versDouble() / 100);
+Monnaie Pro(Monnaie b, const Ecriture& e) {
+  if (e.partProEnMontant()) return -e.PourcentPro;
+  return MonnaieDeCalcul(b.versDouble() * e.PourcentPro.versDouble() / 100);
 }
 
-Monnaie Privee(Monnaie b, Monnaie p) {
-  if (p < Monnaie{}) return b + p;
-  return MonnaieDeCalcul(b.versDouble() * (100 - p.versDouble()) / 100);
+Monnaie Privee(Monnaie b, const Ecriture& e) {
+  if (e.partProEnMontant()) return b + e.PourcentPro;
+  return MonnaieDeCalcul(b.versDouble() * (100 - e.PourcentPro.versDouble()) / 100);
 }
 
 bool TypeValide(int k) { return k >= 0 && k < NombreTypesColonnes; }
 
 }  // namespace
 
-Monnaie PartPro(const Compta& c, const Ecriture& e) { return Pro(MontantBase(c, e), e.PourcentPro); }
-Monnaie PartPrivee(const Compta& c, const Ecriture& e) { return Privee(MontantBase(c, e), e.PourcentPro); }
+Monnaie PartPro(const Compta& c, const Ecriture& e) { return Pro(MontantBase(c, e), e); }
+Monnaie PartPrivee(const Compta& c, const Ecriture& e) { return Privee(MontantBase(c, e), e); }
 
 ValeurLigne ValoriseLigne(const Compta& c, const Ecriture& e) {
   const Monnaie b = MontantBase(c, e);
-  return {b, Pro(b, e.PourcentPro), Privee(b, e.PourcentPro)};
+  return {b, Pro(b, e), Privee(b, e)};
 }
 
 // The rate is in hundredths of a percent: the VAT is TauxTVA x MontantHT / 10000, rounded once.
@@ -54,29 +54,24 @@ void HTdeTTC(Ecriture& e) {
 
 void AjouteVentilation(const Ecriture& e, const ValeurLigne& v, std::array<Monnaie, NombreTypesColonnes>& totaux) {
   if (EstRecette(e)) {
-    switch (e.TypeRecette) {
-      case 58: case 59: case 93: case 94: case 95: case 96: case 100:
-        totaux[e.TypeRecette] += v.base;
-        break;
-      default:
-        break;
-    }
+    if (EstTypeRecetteCalcule(e.TypeRecette)) totaux[e.TypeRecette] += v.base;
     return;
   }
+  // An expense, or a line of neither kind, which counts as an expense of no column.
   const int d = e.Destination;
-  if (d == 51 || d == 52 || d == 100) {
+  if (EstDestinationEntiere(d)) {
     totaux[d] += v.base;
   } else {
     if (TypeValide(d)) totaux[d] += v.pro;
-    totaux[TypePartPro] += v.pro;
-    totaux[TypePartPrivee] += v.privee;
+    totaux[Colonne::PartPro] += v.pro;
+    totaux[Colonne::ComptePraticien] += v.privee;
   }
   if (TypeValide(e.Origine)) totaux[e.Origine] += v.base;
 }
 
 Monnaie MouvementCompte(const Ecriture& e, Monnaie base) {
   if (EstRecette(e)) return base;
-  if (e.Origine == OrigineCompteProfessionnel) return -base;
+  if (e.Origine == Colonne::ComptePro) return -base;
   return {};
 }
 

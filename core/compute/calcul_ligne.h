@@ -6,19 +6,14 @@
 #include <cmath>
 
 #include "core/workspace/compta.h"
+#include "core/workspace/types_colonnes.h"
 
 namespace qjk {
 
-inline constexpr int OrigineCompteProfessionnel = 60;
-inline constexpr int TypePartPro = 83;
-inline constexpr int TypePartPrivee = 53;
-
-// A receipt is told by its receipt kind; everything else counts as an expense.
-inline bool EstRecette(const Ecriture& e) { return e.TypeRecette != 0; }
-
 // MontantHT when the journal manages VAT, else Montant.
 Monnaie MontantBase(const Compta& c, const Ecriture& e);
-// A negative PourcentPro is the professional part itself, as an amount.
+// The professional part: the base times the percentage, or the amount itself when PourcentPro
+// holds one. The private part is the rest. The grid's cells and the totals both use these.
 Monnaie PartPro(const Compta& c, const Ecriture& e);
 Monnaie PartPrivee(const Compta& c, const Ecriture& e);
 
@@ -39,7 +34,7 @@ ValeurLigne ValoriseLigne(const Compta& c, const Ecriture& e);
 // line) are ignored.
 void AjouteVentilation(const Ecriture& e, const ValeurLigne& v, std::array<Monnaie, NombreTypesColonnes>& totaux);
 
-// What the line adds to the professional account: +base for a receipt, -base for an expense
+// What the line adds to the professional account: +base for a receipt, -base for any other line
 // paid from the account, nothing otherwise.
 Monnaie MouvementCompte(const Ecriture& e, Monnaie base);
 

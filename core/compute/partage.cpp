@@ -111,8 +111,8 @@ bool PartageLigne(const Compta& c, const TableChiffres& t, const Ecriture& e, in
                   ParMedecin& part, ParMedecin& partPro) {
   const int n = t.n;
   if (n == 0) return true;
-  if (e.Destination == 0) {
-    // A receipt: all of it to the associate who deposited it, else equal parts.
+  if (EstRecette(e)) {
+    // All of it to the associate who deposited it, else equal parts.
     if (e.Medecin >= 1 && e.Medecin <= NombreMedecins) {
       for (int a = 1; a <= n; ++a) part[a] = {};
       part[e.Medecin] = v.base;
@@ -146,7 +146,7 @@ bool PartageLigne(const Compta& c, const TableChiffres& t, const Ecriture& e, in
       for (int a = 1; a <= n; ++a) {
         const Monnaie manuelle = e.PartsManuelles[a - 1];
         part[a] = manuelle;
-        if (e.PourcentPro >= Monnaie{})
+        if (!e.partProEnMontant())
           partPro[a] = MonnaieDeCalcul(manuelle.versDouble() * pourcent / 100);
         else  // the professional part is an amount: each associate carries it pro rata
           partPro[a] = base == 0 ? Monnaie{} : MonnaieDeCalcul(manuelle.versDouble() * -pourcent / base);

@@ -91,7 +91,7 @@ bool AjouteAide(Compta& c, std::string_view genre, std::string_view texte, std::
   if (propre.empty() || e < 0) return false;
   t[e].Texte = propre;
   t[e].Position = position;
-  c.AidesModifiees = -1;
+  c.Modifs.AidesModifiees = true;
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/entry/aides_saisie.h"
+#include "core/workspace/aides_saisie.h"
 
 namespace qjk {
 

@@ -1,71 +1,72 @@
 // Reader and writer of the help-text file.
 #include "core/entry/fichier_aides.h"
 
+#include <type_traits>
+
 #include "core/entry/aides.h"
+#include "core/workspace/champs.h"
 #include "core/workspace/compta.h"
-#include "core/workspace/fichiers.h"
-#include "core/workspace/nombres.h"
-#include "core/workspace/texte_fichier.h"
 
 namespace qjk {
 namespace {
 
-constexpr const char* Entete[] = {"1", "1", "qja", "qja"};
+constexpr const char* EnteteFichier[] = {"1", "1", "qja", "qja"};
 
-using Lecteur = LecteurLignes;
-
-std::string LitTexte(std::string_view ligne) {
-  std::string s = LitTexteFichier(ligne);
-  s.resize(SansEspacesFin(s).size());
-  return s;
+template <class V, class A>
+void ChampsAide(V& v, A& a) {
+  v.texte(a.Texte);
+  v.entier(a.Position);
 }
 
-bool LitEntete(Lecteur& f) {
-  std::string_view l;
-  for (int i = 0; i < 4; ++i)
-    if (!f.suivante(l)) return false;
-  return true;
+template <class V, class G>
+void ChampsGain(V& v, G& g) {
+  v.entier(g.Jour);
+  v.texteRogne(g.Libelle);
+  v.texteRogne(g.Mode);
+  v.montant(g.Montant);
+  v.entier(g.Mois);
 }
 
-// A help list; a text without its position is dropped.
-bool LitListe(Lecteur& f, TableAides& t) {
-  std::string_view texte, position;
-  for (int e = 0; e < NombreAides; ++e) {
-    if (!f.suivante(texte) || !f.suivante(position)) return false;
-    t[e].Texte = LitTexte(texte);
-    t[e].Position = LitEntier16(position);
-  }
-  return true;
+void Entete(LecteurChamps& v) {
+  for (const char* l : EnteteFichier) v.constante(l);
+}
+void Entete(EcrivainChamps& v) {
+  for (const char* l : EnteteFichier) v.constante(l);
 }
 
-template <std::size_t N>
-bool LitGains(Lecteur& f, std::array<GainDivers, N>& t, int n) {
-  std::string_view l[5];
-  for (int e = 0; e < n; ++e) {
-    for (auto& ligne : l)
-      if (!f.suivante(ligne)) return false;
-    t[e] = {LitEntier16(l[0]), LitTexte(l[1]), LitTexte(l[2]), LitMontant(l[3]), LitEntier16(l[4])};
-  }
-  return true;
-}
-
-void EcritListe(std::string& s, const TableAides& t) {
-  for (int e = 0; e < NombreAides; ++e) {
-    AjouteLigne(s, EcritTexteFichier(t[e].Texte.texte()));
-    AjouteLigne(s, FormatEntierFichier(t[e].Position));
+// A list of records; the reader drops a record cut short and stops there.
+template <class V, class Table, class F>
+void Liste(V& v, Table& t, int n, F champs) {
+  for (int e = 0; e < n && v.ok(); ++e) {
+    if constexpr (std::is_const_v<Table>) {
+      champs(v, t[e]);
+    } else {
+      auto r = t[e];
+      champs(v, r);
+      if (v.ok()) t[e] = r;
+    }
   }
 }
 
-template <std::size_t N>
-void EcritGains(std::string& s, const std::array<GainDivers, N>& t, int n) {
-  for (int e = 0; e < n; ++e) {
-    const GainDivers& g = t[e];
-    AjouteLigne(s, FormatEntierFichier(g.Jour));
-    AjouteLigne(s, EcritTexteFichier(g.Libelle));
-    AjouteLigne(s, EcritTexteFichier(g.Mode));
-    AjouteLigne(s, FormatDecimalFichier(g.Montant));
-    AjouteLigne(s, FormatEntierFichier(g.Mois));
-  }
+template <class V, class Table>
+void Aides(V& v, Table& t) {
+  Liste(v, t, NombreAides, [](auto& v_, auto& a) { ChampsAide(v_, a); });
+}
+
+template <class V, class Table>
+void Gains(V& v, Table& t, int n) {
+  Liste(v, t, n, [](auto& v_, auto& g) { ChampsGain(v_, g); });
+}
+
+// The whole file: header, both help lists, the two reserved tables, the gains.
+template <class V, class C>
+void ChampsAides(V& v, C& c) {
+  Entete(v);
+  Aides(v, c.AidesRecettes);
+  Aides(v, c.AidesDepenses);
+  Gains(v, c.ReservesAides[0], NombreReservesAides);
+  Gains(v, c.ReservesAides[1], NombreReservesAides);
+  Gains(v, c.GainsDivers, NombreGainsDivers);
 }
 
 // Reads the file at base with lecture, or says why it cannot. Content beyond the size cap is
@@ -78,11 +79,10 @@ RapportAides AvecFichier(const std::filesystem::path& base, F lecture, bool tout
 }  // namespace
 
 RapportAides LitContenuAides(Compta& c, std::string_view octets) {
-  Lecteur f(octets);
-  (void)(LitEntete(f) && LitListe(f, c.AidesRecettes) && LitListe(f, c.AidesDepenses) &&
-         LitGains(f, c.ReservesAides[0], NombreReservesAides) &&
-         LitGains(f, c.ReservesAides[1], NombreReservesAides) && LitGains(f, c.GainsDivers, NombreGainsDivers));
-  return RapportAides{.tronque = f.coupe()};
+  LecteurLignes f(octets);
+  LecteurChamps v(f);
+  ChampsAides(v, c);
+  return RapportAides{.tronque = !v.ok()};
 }
 
 RapportAides ChargeAides(Compta& c, const std::filesystem::path& base) {
@@ -104,29 +104,27 @@ std::vector<std::string> AvertissementsAides(const RapportAides& r, const std::s
 std::string ContenuAides(const Compta& c) {
   std::string s;
   s.reserve(40000);
-  for (const char* l : Entete) AjouteLigne(s, l);
-  EcritListe(s, c.AidesRecettes);
-  EcritListe(s, c.AidesDepenses);
-  EcritGains(s, c.ReservesAides[0], NombreReservesAides);
-  EcritGains(s, c.ReservesAides[1], NombreReservesAides);
-  EcritGains(s, c.GainsDivers, NombreGainsDivers);
+  EcrivainChamps v(s);
+  ChampsAides(v, c);
   return s;
 }
 
-std::optional<std::string> SauveAides(Compta& c, const std::filesystem::path& base) {
-  auto erreur = EcritFichierJournal(base, ".qja", ".zja", ContenuAides(c));
-  if (!erreur) c.AidesModifiees = 0;
-  return erreur;
+std::optional<std::string> EcritAides(const Compta& c, const std::filesystem::path& base) {
+  return EcritFichierJournal(base, ".qja", ".zja", ContenuAides(c));
 }
 
 RapportAides RecupereContenuAides(Compta& c, std::string_view octets) {
   // Read aside first: a file cut inside the lists must not leave a mix of both journals' texts.
   TableAides recettes{}, depenses{};
-  Lecteur f(octets);
-  if (!(LitEntete(f) && LitListe(f, recettes) && LitListe(f, depenses))) return RapportAides{.tronque = true};
+  LecteurLignes f(octets);
+  LecteurChamps v(f);
+  Entete(v);
+  Aides(v, recettes);
+  Aides(v, depenses);
+  if (!v.ok()) return RapportAides{.tronque = true};
   c.AidesRecettes = recettes;
   c.AidesDepenses = depenses;
-  c.AidesModifiees = -1;
+  c.Modifs.AidesModifiees = true;
   return {};
 }
 

@@ -30,8 +30,8 @@ std::vector<std::string> AvertissementsAides(const RapportAides& r, const std::s
 
 // The file content of c's help texts, reserved tables and gains.
 std::string ContenuAides(const Compta& c);
-// Writes base + ".qja" (previous version kept as ".zja"); on success AidesModifiees := 0.
-std::optional<std::string> SauveAides(Compta& c, const std::filesystem::path& base);
+// Writes base + ".qja" (previous version kept as ".zja"); the error message on failure.
+std::optional<std::string> EcritAides(const Compta& c, const std::filesystem::path& base);
 
 // Replaces c's two help lists by those of the content or of base + ".qja" and sets
 // AidesModifiees. Nothing changes when the file is absent, unreadable or ends inside the lists.

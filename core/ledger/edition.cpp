@@ -11,9 +11,18 @@
 namespace qjk {
 namespace {
 
-bool Entre(int k, int a, int b) { return k >= a && k <= b; }
-
-int Mois(const Compta& c) { return std::clamp<int>(c.MoisCourant, 1, NombreMois); }
+// Destination columns whose empty cell opens on the line's amount (the private-part column 50
+// keeps its empty box).
+bool OuvreSurMontant(int k) {
+  switch (Famille(k)) {
+    case FamilleType::Frais: return k != Colonne::PartPrivee;
+    case FamilleType::Amortir:
+    case FamilleType::Retroceder:
+    case FamilleType::ComptePraticien:
+    case FamilleType::VirementFonds: return true;
+    default: return false;
+  }
+}
 
 std::string_view Rogne(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -32,7 +41,7 @@ Monnaie ValeurVirgule(std::string_view t) {
 // Sets the line's base amount. Montant and MontantHT stay related: by the line's rate when the
 // journal manages VAT, equal otherwise.
 void PoseBase(const Compta& c, Ecriture& e, Monnaie v) {
-  if (c.GereTVA != 0) {
+  if (c.GereTVA) {
     e.MontantHT = v;
     TTCdeHT(e);
   } else {
@@ -53,9 +62,8 @@ const MessageGrille MessagePourcentage{"Attention", "Vérifier si le pourcentage
 const MessageGrille MessageJourNonValide{"", "Jour non valide"};
 const MessageGrille MessageDonnerJour{"Attention", "Donner un jour (1 à 31)"};
 
-void RegleJour(Compta& c, int i, const SaisieGrille& s, ResultatEdition& r) {
-  Ecriture& l = c.LigneCourante;
-  const int m = Mois(c);
+void RegleJour(Compta& c, ResultatsCalcul& res, int m, int i, const SaisieGrille& s, ResultatEdition& r) {
+  Ecriture l = i >= 0 ? c.Lignes[m][i] : LigneVide;
   const Monnaie v = LitMontant(s.texte);
   if (v <= Monnaie{} || v > Monnaie::depuisEntier(31)) {
     r.messages.push_back(MessageJourNonValide);
@@ -71,54 +79,49 @@ void RegleJour(Compta& c, int i, const SaisieGrille& s, ResultatEdition& r) {
     SupprimeLigne(c, m, i);
     l.Jour = d;
     l.Mois = static_cast<std::int16_t>(m);
-    InsereLigne(c);  // a place was just freed
+    InsereLigne(c, l);  // a place was just freed
   } else {
-    l = LigneVide;
     l.Jour = d;
     l.Mois = static_cast<std::int16_t>(m);
     l.PourcentPro = Monnaie::depuisEntier(100);
-    if (InsereLigne(c) == Insertion::MoisPlein) {
+    if (InsereLigne(c, l) == Insertion::MoisPlein) {
       r.messages.push_back({"Attention", MessageMoisPlein(m)});
       return;
     }
   }
-  CalculeCompta(c);
+  CalculeCompta(c, res);
   r.viderBoite = true;
   r.change = true;
 }
 
 }  // namespace
 
-int LigneAdressee(const Compta& c, int rangee) {
-  if (rangee < 0 || rangee >= LignesParMois) return -1;
-  int i = rangee;
-  if (c.ModeAffichage == "R" || c.ModeAffichage == "D") i = c.LigneDeRangee[rangee];
-  if (i < 0 || i >= LignesParMois || c.Lignes[Mois(c)][i].estVide()) return -1;
+int LigneAdressee(const Compta& c, const PlanGrille& p, int rangee) {
+  if (p.annee || rangee < 0 || rangee >= LignesParMois || p.mois < 1 || p.mois > NombreMois) return -1;
+  const int i = p.ligneDeRangee[rangee];
+  if (i < 0 || i >= LignesParMois || c.Lignes[p.mois][i].estVide()) return -1;
   return i;
 }
 
-bool ToucheOuvreEdition(const Compta& c, int k) {
-  return !Vrai(c.VueTotaux) && k != 54 && k != 55 && k != 92 && k != 97;
+bool ToucheOuvreEdition(const PlanGrille& p, int k) { return !p.annee && DescriptionDuType(k).ouvreAuClavier; }
+
+DoubleClic ActionDoubleClic(const Compta& c, const PlanGrille& p, int rangee, int k) {
+  if (p.annee) return DoubleClic::Rien;
+  const FamilleType f = Famille(k);
+  if (LigneAdressee(c, p, rangee) < 0 && f != FamilleType::Jour) return DoubleClic::Rien;
+  if (f == FamilleType::Coche) return DoubleClic::Coche;
+  return DescriptionDuType(k).ouvreAuDoubleClic ? DoubleClic::Edition : DoubleClic::Rien;
 }
 
-DoubleClic ActionDoubleClic(const Compta& c, int rangee, int k) {
-  if (Vrai(c.VueTotaux)) return DoubleClic::Rien;
-  if (LigneAdressee(c, rangee) < 0 && k != 90) return DoubleClic::Rien;
-  if (k == 98) return DoubleClic::Coche;
-  if (k == 54 || k == 55 || k == 92 || k == 97 || k == 109 || k == 110 || Entre(k, 120, 195) || k == 197)
-    return DoubleClic::Rien;
-  return DoubleClic::Edition;
-}
-
-std::string TexteOuverture(const Compta& c, int rangee, int k, std::string_view texteCellule, std::string_view tape,
-                           char separateur) {
+std::string TexteOuverture(const Compta& c, const PlanGrille& p, int rangee, int k, std::string_view texteCellule,
+                           std::string_view tape, char separateur) {
   if (!tape.empty() && static_cast<unsigned char>(tape.front()) > 32 && tape.front() != 0x7F)
     return std::string(tape);
   std::string t(Rogne(texteCellule));
-  if (t.empty() && (Entre(k, 1, 49) || Entre(k, 51, 53) || k == 100)) {
-    const int i = LigneAdressee(c, rangee);
+  if (t.empty() && OuvreSurMontant(k)) {
+    const int i = LigneAdressee(c, p, rangee);
     if (i >= 0) {
-      const Monnaie base = MontantBase(c, c.Lignes[Mois(c)][i]);
+      const Monnaie base = MontantBase(c, c.Lignes[p.mois][i]);
       if (base > Monnaie{}) t = FormatNombreGrille(base, separateur);
     }
   }
@@ -128,34 +131,34 @@ std::string TexteOuverture(const Compta& c, int rangee, int k, std::string_view 
 std::vector<Choix> ElementsListe(const Compta& c, int k) {
   std::vector<Choix> v;
   auto nonVide = [](const std::string& t) { return !Rogne(t).empty(); };
-  switch (k) {
-    case 54:
+  switch (Famille(k)) {
+    case FamilleType::ResumeDestination:
       v = {{"Compte du Praticien", 53}, {"Amortir", 51}, {"Retrocéder", 52}, {"Virement fond SCM", 100},
            {"Charges sociales facultatives", 57}};
       for (int i = 4; i <= 49; ++i)
         if (nonVide(c.ListeDestinations[i])) v.push_back({c.ListeDestinations[i], i - 3});
       break;
-    case 55:
+    case FamilleType::ResumeOrigine:
       for (int i = 1; i <= 10; ++i)
         if (nonVide(c.ListeOrigines[i])) v.push_back({c.ListeOrigines[i], i + 59});
       break;
-    case 97:
+    case FamilleType::ResumeRecettes:
       for (int i = 1; i <= 6; ++i)
         if (nonVide(c.ListeRecettes[i])) v.push_back({c.ListeRecettes[i], TypesRecettes[i - 1]});
       break;
-    case 99:
+    case FamilleType::ModePaiement:
       v = {{"CB", {}}, {"VIR", {}}, {"PRE", {}}, {"TIP", {}}};
       break;
-    case 109:
+    case FamilleType::MedecinDepot:
       v.push_back({"Tous", 0});
       for (int i = 1; i <= NombreMedecins; ++i)
         if (nonVide(c.NomsMedecins[i])) v.push_back({c.NomsMedecins[i], i});
       break;
-    case 110:
+    case FamilleType::Repartition:
       v = {{"Répartir à part égales", 1}, {"Répartir // mois", 2}, {"Répartir // trimestre", 3},
            {"Répartir // année", 4}, {"Définir manuellement", 5}};
       break;
-    case 195:
+    case FamilleType::TauxTVA:
       v = {{"0", {}}, {"2.1", {}}, {"5.5", {}}, {"19.6", {}}};
       break;
     default:
@@ -164,21 +167,22 @@ std::vector<Choix> ElementsListe(const Compta& c, int k) {
   return v;
 }
 
-ResultatEdition MiseaJourLigne(Compta& c, int rangee, int k, const SaisieGrille& s) {
+ResultatEdition MiseaJourLigne(Compta& c, ResultatsCalcul& res, const PlanGrille& p, int rangee, int k,
+                               const SaisieGrille& s) {
   ResultatEdition r;
-  if (Vrai(c.VueTotaux)) return r;
-  const int m = Mois(c);
-  const int i = LigneAdressee(c, rangee);
-  Ecriture& l = c.LigneCourante;
-  l = i >= 0 ? c.Lignes[m][i] : LigneVide;
-  if (l.estVide() && k != 90) {
+  if (p.annee) return r;
+  const int m = p.mois;
+  const int i = LigneAdressee(c, p, rangee);
+  Ecriture l = i >= 0 ? c.Lignes[m][i] : LigneVide;
+  const bool jour = Famille(k) == FamilleType::Jour;
+  if (l.estVide() && !jour) {
     r.messages.push_back(MessageNouvelleLigne);
     r.viderBoite = true;
     return r;
   }
-  if (k == 90) {
-    RegleJour(c, i, s, r);
-    if (r.change) c.LignesModifiees = -1;
+  if (jour) {
+    RegleJour(c, res, m, i, s, r);
+    if (r.change) c.Modifs.LignesModifiees = true;
     return r;
   }
 
@@ -186,120 +190,145 @@ ResultatEdition MiseaJourLigne(Compta& c, int rangee, int k, const SaisieGrille&
   const bool aCode = s.choix && s.choix->code;
   const int code = aCode ? *s.choix->code : 0;
   bool recalcule = true;
-  if (Entre(k, 1, 50)) {
-    PoseBase(c, l, ValeurVirgule(s.texte));
-    if (k != l.Destination) r.messages.push_back(MessagePourcentage);
-    l.Destination = static_cast<std::int16_t>(k);
-    l.TypeRecette = 0;
-  } else if (k == 51 || k == 52 || k == 100 || k == 53) {
-    PoseBase(c, l, ValeurVirgule(s.texte));
-    l.PourcentPro = {};
-    l.Destination = static_cast<std::int16_t>(k);
-    l.TypeRecette = 0;
-  } else if (k == 54) {
-    if (!aCode) return r;
-    const int d = code;
-    if (d == 51 || d == 52 || d == 100) l.PourcentPro = {};
-    else if (d != l.Destination) r.messages.push_back(MessagePourcentage);
-    l.Destination = static_cast<std::int16_t>(d);
-    if (Entre(d, 51, 53)) l.PourcentPro = {};
-  } else if (k == 55) {
-    if (!aCode) return r;
-    l.Origine = static_cast<std::int16_t>(code);
-    l.TypeRecette = 0;
-  } else if (k == 56) {
-    l.Montant = MontantSigne(s.texte, ValeurVirgule(s.texte));
-    if (c.GereTVA == 1) HTdeTTC(l);
-    else l.MontantHT = l.Montant;
-    r.viderBoite = true;
-  } else if (k == 58 || k == 59 || Entre(k, 93, 96)) {
-    l.Destination = 0;
-    l.Origine = 0;
-    l.PourcentPro = {};
-    l.TypeRecette = static_cast<std::int16_t>(k);
-    PoseBase(c, l, ValeurVirgule(s.texte));
-  } else if (Entre(k, 60, 80)) {
-    PoseBase(c, l, ValeurVirgule(s.texte));
-    l.Origine = static_cast<std::int16_t>(k);
-    l.TypeRecette = 0;
-    r.viderBoite = true;
-  } else if (k == 81) {
-    l.NoJustificatif = LitEntier32(s.texte);
-  } else if (k == 82) {
-    l.PourcentPro = ValeurVirgule(s.texte);
-    r.viderBoite = true;
-  } else if (k == 91) {
-    l.Libelle = s.texte;
-  } else if (k == 97) {
-    if (!aCode) return r;
-    l.TypeRecette = static_cast<std::int16_t>(code);
-    l.Destination = 0;
-    l.Origine = 0;
-    l.PourcentPro = {};
-  } else if (k == 98) {
-    l.Coche = l.Coche == 1 ? 0 : 1;
-  } else if (k == 99) {
-    l.ModePaiement = s.choix ? std::string(Rogne(s.choix->texte)) : s.texte;
-    recalcule = false;
-  } else if (k == 109 || k == 110) {
-    if (!aCode) return r;
-    (k == 109 ? l.Medecin : l.ModeRepartition) = static_cast<std::int16_t>(code);
-  } else if (k == 195) {
-    if (!s.choix) return r;
-    if (c.GereTVA == 1) {
-      const std::int64_t taux = DiviseArrondiPair(ValeurVirgule(s.choix->texte).dixMilliemes(), 100);
-      l.TauxTVA = static_cast<std::int16_t>(std::clamp<std::int64_t>(taux, INT16_MIN, INT16_MAX));
-      TTCdeHT(l);
-    } else {
-      l.TauxTVA = 0;
-      l.Montant = l.MontantHT;
-    }
-    r.viderBoite = true;
-  } else if (k == 196) {
-    l.MontantHT = MontantSigne(s.texte, ValeurVirgule(s.texte));
-    if (c.GereTVA == 1) TTCdeHT(l);
-    else l.Montant = l.MontantHT;
-    r.viderBoite = true;
-  } else {
-    return r;
+  switch (Famille(k)) {
+    case FamilleType::Frais:
+      PoseBase(c, l, ValeurVirgule(s.texte));
+      if (k != l.Destination) r.messages.push_back(MessagePourcentage);
+      l.Destination = static_cast<std::int16_t>(k);
+      l.TypeRecette = 0;
+      break;
+    case FamilleType::Amortir:
+    case FamilleType::Retroceder:
+    case FamilleType::ComptePraticien:
+    case FamilleType::VirementFonds:
+      PoseBase(c, l, ValeurVirgule(s.texte));
+      l.PourcentPro = {};
+      l.Destination = static_cast<std::int16_t>(k);
+      l.TypeRecette = 0;
+      break;
+    case FamilleType::ResumeDestination:
+      if (!aCode) return r;
+      if (EstDestinationEntiere(code)) l.PourcentPro = {};
+      else if (code != l.Destination) r.messages.push_back(MessagePourcentage);
+      l.Destination = static_cast<std::int16_t>(code);
+      if (Famille(code) == FamilleType::ComptePraticien) l.PourcentPro = {};
+      break;
+    case FamilleType::ResumeOrigine:
+      if (!aCode) return r;
+      l.Origine = static_cast<std::int16_t>(code);
+      l.TypeRecette = 0;
+      break;
+    case FamilleType::Montant:
+      l.Montant = MontantSigne(s.texte, ValeurVirgule(s.texte));
+      if (c.GereTVA) HTdeTTC(l);
+      else l.MontantHT = l.Montant;
+      r.viderBoite = true;
+      break;
+    case FamilleType::Recette:
+      l.Destination = 0;
+      l.Origine = 0;
+      l.PourcentPro = {};
+      l.TypeRecette = static_cast<std::int16_t>(k);
+      PoseBase(c, l, ValeurVirgule(s.texte));
+      break;
+    case FamilleType::Origine:
+      PoseBase(c, l, ValeurVirgule(s.texte));
+      l.Origine = static_cast<std::int16_t>(k);
+      l.TypeRecette = 0;
+      r.viderBoite = true;
+      break;
+    case FamilleType::Justificatif:
+      l.NoJustificatif = LitEntier32(s.texte);
+      break;
+    case FamilleType::Pourcentage:
+      l.PourcentPro = ValeurVirgule(s.texte);
+      r.viderBoite = true;
+      break;
+    case FamilleType::Libelle:
+      l.Libelle = s.texte;
+      break;
+    case FamilleType::ResumeRecettes:
+      if (!aCode) return r;
+      l.TypeRecette = static_cast<std::int16_t>(code);
+      l.Destination = 0;
+      l.Origine = 0;
+      l.PourcentPro = {};
+      break;
+    case FamilleType::Coche:
+      l.Coche = !l.Coche;
+      break;
+    case FamilleType::ModePaiement:
+      l.ModePaiement = s.choix ? std::string(Rogne(s.choix->texte)) : s.texte;
+      recalcule = false;
+      break;
+    case FamilleType::MedecinDepot:
+      if (!aCode) return r;
+      l.Medecin = static_cast<std::int16_t>(code);
+      break;
+    case FamilleType::Repartition:
+      if (!aCode) return r;
+      l.ModeRepartition = static_cast<std::int16_t>(code);
+      break;
+    case FamilleType::TauxTVA:
+      if (!s.choix) return r;
+      if (c.GereTVA) {
+        const std::int64_t taux = DiviseArrondiPair(ValeurVirgule(s.choix->texte).dixMilliemes(), 100);
+        l.TauxTVA = static_cast<std::int16_t>(std::clamp<std::int64_t>(taux, INT16_MIN, INT16_MAX));
+        TTCdeHT(l);
+      } else {
+        l.TauxTVA = 0;
+        l.Montant = l.MontantHT;
+      }
+      r.viderBoite = true;
+      break;
+    case FamilleType::MontantHT:
+      l.MontantHT = MontantSigne(s.texte, ValeurVirgule(s.texte));
+      if (c.GereTVA) TTCdeHT(l);
+      else l.Montant = l.MontantHT;
+      r.viderBoite = true;
+      break;
+    default:
+      return r;
   }
   c.NoJustificatifMax = std::max(c.NoJustificatifMax, l.NoJustificatif);
   c.Lignes[m][i] = l;
-  if (recalcule) CalculeCompta(c);
-  c.LignesModifiees = -1;
+  if (recalcule) CalculeCompta(c, res);
+  c.Modifs.LignesModifiees = true;
   r.change = true;
   return r;
 }
 
-bool BasculeCoche(Compta& c, int rangee) {
-  if (Vrai(c.VueTotaux)) return false;
-  const int i = LigneAdressee(c, rangee);
+bool BasculeCoche(Compta& c, ResultatsCalcul& r, const PlanGrille& p, int rangee) {
+  const int i = LigneAdressee(c, p, rangee);
   if (i < 0) return false;
-  Ecriture& l = c.Lignes[Mois(c)][i];
-  l.Coche = l.Coche != 0 ? 0 : 1;
-  c.LignesModifiees = -1;
-  if (Vrai(c.CalculCoche)) CalculeCompta(c);
+  Ecriture& l = c.Lignes[p.mois][i];
+  l.Coche = !l.Coche;
+  c.Modifs.LignesModifiees = true;
+  if (c.CalculCoche) CalculeCompta(c, r);
   return true;
 }
 
 std::optional<std::string> TexteStatutFranc(int k, const Cellule& cellule, char separateur) {
   const Monnaie valeur = cellule.montant ? *cellule.montant : ValeurVirgule(cellule.texte);
-  if (k == 82 || k == 90 || k == 195 || valeur.estNul()) return std::string();
-  if (k == 81 || k == 91 || k == 98 || k == 99) return std::nullopt;
+  const FamilleType f = Famille(k);
+  if (f == FamilleType::Pourcentage || f == FamilleType::Jour || f == FamilleType::TauxTVA || valeur.estNul())
+    return std::string();
+  if (f == FamilleType::Justificatif || f == FamilleType::Libelle || f == FamilleType::Coche ||
+      f == FamilleType::ModePaiement)
+    return std::nullopt;
   return FormatMontantGrille(ConvertitEuroFranc(FormatCourt(valeur)), separateur) + " F";
 }
 
 std::string TexteStatutGroupe(const Compta& c) {
-  return std::string(c.GereTVA == 1 ? "Calcul sur HT " : "Calcul sur TTC") +
-         (Vrai(c.Groupe) ? "Groupe " : "Mono utilisateur ");
+  return std::string(c.GereTVA ? "Calcul sur HT " : "Calcul sur TTC") + (c.Groupe ? "Groupe " : "Mono utilisateur ");
 }
 
 std::string TexteStatutAide(const Compta& c, const AidesColonnes& aides, int k) {
   if (k < 0 || k >= NombreTypesColonnes) return {};
   std::string t = aides[k];
-  if (k == 81) t += " Premier No libre: " + std::to_string(std::int64_t{c.NoJustificatifMax} + 1);
-  if (k == 92)
-    t += Vrai(c.CalculCoche) ? " Uniquement sur les lignes cochées." : " Toutes opérations (cochées ou non).";
+  if (Famille(k) == FamilleType::Justificatif) t += " Premier No libre: " + std::to_string(std::int64_t{c.NoJustificatifMax} + 1);
+  if (Famille(k) == FamilleType::Solde)
+    t += c.CalculCoche ? " Uniquement sur les lignes cochées." : " Toutes opérations (cochées ou non).";
   return t;
 }
 

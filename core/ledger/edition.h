@@ -21,20 +21,22 @@ struct MessageGrille {
   bool operator==(const MessageGrille&) const = default;
 };
 
-// The line index (in month MoisCourant) shown at body position rangee in the current view,
-// or -1 when that row holds no line.
-int LigneAdressee(const Compta& c, int rangee);
+// Every function below takes the plan of the grid the user sees (ContenuGrille::plan): an edit
+// lands on the line that row shows, in the month it shows.
+
+// The line index shown at body position rangee, or -1 when that row holds no line.
+int LigneAdressee(const Compta& c, const PlanGrille& p, int rangee);
 
 // Whether a key typed in the grid opens the edit box on a column of kind k.
-bool ToucheOuvreEdition(const Compta& c, int k);
+bool ToucheOuvreEdition(const PlanGrille& p, int k);
 enum class DoubleClic { Rien, Edition, Coche };
-DoubleClic ActionDoubleClic(const Compta& c, int rangee, int k);
+DoubleClic ActionDoubleClic(const Compta& c, const PlanGrille& p, int rangee, int k);
 
 // The edit box text when it opens: the typed character when printable (typing replaces the
 // cell), else the cell's text trimmed, or, in an empty expense column, the line's amount so
 // that Enter moves it there.
-std::string TexteOuverture(const Compta& c, int rangee, int k, std::string_view texteCellule, std::string_view tape,
-                           char separateur);
+std::string TexteOuverture(const Compta& c, const PlanGrille& p, int rangee, int k, std::string_view texteCellule,
+                           std::string_view tape, char separateur);
 
 // An item of the main window's choice list.
 struct Choix {
@@ -50,18 +52,19 @@ struct SaisieGrille {
 };
 
 struct ResultatEdition {
-  bool change = false;      // the journal changed: redraw (LignesModifiees is set)
+  bool change = false;      // the journal changed and was recomputed: redraw (LignesModifiees is set)
   bool viderBoite = false;  // the edit box text is emptied
   std::vector<MessageGrille> messages;
 };
 
-// Commits s into the line at body position rangee for a column of kind k, recomputing as
+// Commits s into the line at body position rangee for a column of kind k, recomputing r as
 // the journal's settings say.
-ResultatEdition MiseaJourLigne(Compta& c, int rangee, int k, const SaisieGrille& s);
+ResultatEdition MiseaJourLigne(Compta& c, ResultatsCalcul& r, const PlanGrille& p, int rangee, int k,
+                               const SaisieGrille& s);
 
 // Ticks or unticks the line at body position rangee; false when the row holds no line.
 // Recomputes when the balance counts ticked lines only.
-bool BasculeCoche(Compta& c, int rangee);
+bool BasculeCoche(Compta& c, ResultatsCalcul& r, const PlanGrille& p, int rangee);
 
 // Status panel 1: the franc value of the cell; nullopt when the panel keeps its text.
 std::optional<std::string> TexteStatutFranc(int k, const Cellule& cellule, char separateur);

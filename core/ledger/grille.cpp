@@ -25,13 +25,15 @@ constexpr Rgb FondTotalRegularise{255, 192, 255};
 constexpr Rgb Blanc{255, 255, 255};
 constexpr Rgb JauneFun{255, 255, 192};
 
-// Colour codes of the amount and text cells.
-constexpr int CodeAucun = 0;
-constexpr int CodeRecette = -1;
-constexpr int CodeTotaux = 1000;
+// How an amount or text cell is coloured in a coloured grid.
+enum class Style : std::uint8_t {
+  Normal,
+  Recette,  // blue: receipt amounts and texts, an associate's share of a receipt
+  Solde,    // bold, red when negative
+  Totaux,   // the totals row and the recap rows
+};
 
 bool Entre(int k, int a, int b) { return k >= a && k <= b; }
-bool EstTypeRecette(int k) { return k == 58 || k == 59 || Entre(k, 93, 96); }
 
 const std::string& Libelle(const Compta& c, int k) {
   static const std::string vide;
@@ -40,12 +42,13 @@ const std::string& Libelle(const Compta& c, int k) {
 
 std::string SansEspacesFinStr(std::string_view t) { return std::string(SansEspacesFin(t)); }
 
-// base x pct / 100: the currency product, then a division in floating point.
-Monnaie ProduitPourcent(Monnaie base, Monnaie pct) { return MonnaieDeCalcul((base * pct).versDouble() / 100); }
-
 class Remplissage {
  public:
-  Remplissage(Compta& c, const OptionsGrille& o, ContenuGrille& g) : c_(c), o_(o), g_(g) {}
+  Remplissage(const Compta& c, const ResultatsCalcul& r, const VueTableau& v, const OptionsGrille& o,
+              ContenuGrille& g)
+      : c_(c), r_(r), v_(v), o_(o), g_(g), couleurs_(c.Couleurs != ModeCouleurs::Noir),
+        // Only the full view of a journal computed automatically shows balances and totals.
+        totaux_(c.CalculAuto && v.ModeAffichage == Vue::Tout) {}
 
   void Efface(int rangees) {
     g_.rangees = rangees;
@@ -70,91 +73,30 @@ class Remplissage {
   }
 
   void Titres(bool avecReport) {
-    const bool grand = c_.TaillePolice == 1;
-    const int standard = LargeurStandard(grand);
-    const int moyen = grand ? 900 : 800;
-    const int etroit = grand ? 340 : 280;
     for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
       const int k = g_.types[col];
-      std::string* r0 = &g_.at(0, col).texte;
-      std::string* r1 = &g_.at(1, col).texte;
-      int largeur = standard;
-      if (Entre(k, 1, 50) || k == 57 || k == 100) {
-        *r0 = "Frais";
-        *r1 = Libelle(c_, k);
-      } else if (k == 51 || k == 52 || k == 82) {
-        *r1 = Libelle(c_, k);
-      } else if (k == 53) {
-        *r0 = "Dépense Per";
-        *r1 = Libelle(c_, k);
-      } else if (k == 54 || k == 55) {
-        *r0 = "Résum:FRAIS";
-        *r1 = Libelle(c_, k);
-      } else if (k == 56) {
-        *r0 = Libelle(c_, 56);
-        *r1 = " TTC";
-      } else if (EstTypeRecette(k)) {
-        *r0 = "Recettes par";
-        *r1 = Libelle(c_, k);
-      } else if (Entre(k, 60, 80)) {
-        *r0 = "FRAIS payé /";
-        *r1 = Libelle(c_, k);
-      } else if (k == 81) {
-        largeur = moyen;
-        *r1 = "Justif";
-      } else if (k == 83) {
-        *r0 = "Dépense Pro";
-        *r1 = Libelle(c_, k);
-      } else if (k == 90) {
-        largeur = etroit;
-        *r1 = "J";
-      } else if (k == 91) {
-        largeur = standard + 900;
-        *r1 = "Libellé";
-      } else if (k == 92) {
-        *r0 = Libelle(c_, 92);
-        if (avecReport) *r1 = FormatMontantGrille(c_.Resultats.SoldeLigne[Mois()][0], o_.separateur);
-      } else if (k == 97) {
-        *r0 = "Résum:RECET";
-        *r1 = Libelle(c_, k);
-      } else if (k == 98) {
-        largeur = etroit;
-        *r1 = "C";
-      } else if (k == 99) {
-        largeur = moyen;
-        *r0 = "NoChq cb";
-        *r1 = "pre vir tip";
-      } else if (k == 109) {
-        *r0 = "Résum/RECET";
-        *r1 = "Médecins";
-      } else if (k == 110) {
-        largeur = etroit;
-        *r1 = "R";
-      } else if (Entre(k, 111, 120)) {
-        *r0 = "GR=Montant de";
-        *r1 = c_.NomsMedecins[k - 110];
-      } else if (Entre(k, 121, 130)) {
-        *r0 = "GR=Solde de";
-        *r1 = c_.NomsMedecins[k - 120];
-      } else if (k == 195) {
-        largeur = moyen;
-        *r0 = "Tx TVA";
-      } else if (k == 196) {
-        *r0 = "Montant";
-        *r1 = " HT";
-      } else if (k == 197) {
-        *r0 = "Montant";
-        *r1 = "TVA";
-      } else {
-        largeur = 0;
-      }
-      g_.largeurs[col] = largeur;
+      const DescriptionType& d = DescriptionDuType(k);
+      g_.at(0, col).texte = Entete(d.entete0, k, avecReport);
+      g_.at(1, col).texte = Entete(d.entete1, k, avecReport);
+      g_.largeurs[col] = d.largeur;
     }
+  }
+
+  std::string Entete(const qjk::Entete& e, int k, bool avecReport) const {
+    switch (e.source) {
+      case SourceEntete::Rien: return {};
+      case SourceEntete::Texte: return e.texte;
+      case SourceEntete::Libelle: return Libelle(c_, k);
+      case SourceEntete::NomMedecin: return c_.NomsMedecins[(k - Colonne::PartMedecin - 1) % 10 + 1];
+      case SourceEntete::Report:
+        return avecReport ? FormatMontantGrille(r_.SoldeLigne[Mois()][0], o_.separateur) : std::string();
+    }
+    return {};
   }
 
   // Alternate body rows, all columns.
   void UneLigneSurDeux() {
-    if (!Vrai(c_.UneLigneSurDeux)) return;
+    if (!v_.UneLigneSurDeux) return;
     for (int r = 2; r < g_.rangees; r += 2) PeintRangee(r, FondAlterne);
   }
 
@@ -162,29 +104,35 @@ class Remplissage {
     for (int col = 0; col < ContenuGrille::Colonnes; ++col) g_.at(rangee, col).fond = fond;
   }
 
-  void Montant(int pos, int col, int code, Monnaie v) {
+  void Montant(int pos, int col, Style style, Monnaie v) {
     Cellule& x = g_.at(pos + 2, col);
     x.texte = FormatMontantGrille(v, o_.separateur);
     x.montant = v;
-    if (c_.Couleurs != -1) return;
-    if (code == 92) {
-      x.gras = true;
-      if (v < Monnaie{}) x.couleur = Rouge;
-    } else if (code == 56 || EstTypeRecette(code) || Entre(code, 111, 120)) {
-      x.couleur = Bleu;
-    } else if (code == CodeTotaux) {
-      x.gras = !v.estNul();
-      x.couleur = BleuTotaux;
+    if (c_.Couleurs != ModeCouleurs::EnCouleur) return;
+    switch (style) {
+      case Style::Solde:
+        x.gras = true;
+        if (v < Monnaie{}) x.couleur = Rouge;
+        break;
+      case Style::Recette:
+        x.couleur = Bleu;
+        break;
+      case Style::Totaux:
+        x.gras = !v.estNul();
+        x.couleur = BleuTotaux;
+        break;
+      case Style::Normal:
+        break;
     }
   }
 
-  void Texte(int pos, int col, int code, std::string t) {
+  void Texte(int pos, int col, Style style, std::string t) {
     Cellule& x = g_.at(pos + 2, col);
     x.texte = std::move(t);
-    if (c_.Couleurs != -1) return;
-    if (code == CodeRecette) {
+    if (c_.Couleurs != ModeCouleurs::EnCouleur) return;
+    if (style == Style::Recette) {
       x.couleur = Bleu;
-    } else if (code == CodeTotaux) {
+    } else if (style == Style::Totaux) {
       x.gras = true;
       x.couleur = BleuTotaux;
     }
@@ -201,9 +149,8 @@ class Remplissage {
 
   void Coche(int pos, int col, const Ecriture& e) {
     Cellule& x = g_.at(pos + 2, col);
-    const bool cochee = e.Coche == 1;
-    if (c_.Couleurs != 0) x.image = cochee ? ImageCoche::Cochee : ImageCoche::NonCochee;
-    else x.texte = cochee ? "X" : " ";
+    if (couleurs_) x.image = e.Coche ? ImageCoche::Cochee : ImageCoche::NonCochee;
+    else x.texte = e.Coche ? "X" : " ";
   }
 
   // All the cells of line i of the month at body position pos.
@@ -211,102 +158,126 @@ class Remplissage {
     const int m = Mois();
     const Ecriture& e = c_.Lignes[m][i];
     const Monnaie base = MontantBase(c_, e);
-    const Monnaie pct = e.PourcentPro;
     const bool recette = EstRecette(e);
-    const bool depense = !recette;
-    const bool auto_ = Vrai(c_.CalculAuto);
-    const bool groupe = Vrai(c_.Groupe);
-    const auto& r = c_.Resultats;
+    const bool depense = !recette;  // a line of neither kind is shown as an expense of no column
+    const bool avecMontant = depense && !base.estNul();
     for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
       const int k = g_.types[col];
-      if (k == 0) continue;
-      if (Entre(k, 1, 50)) {
-        if (depense && !base.estNul() && k == e.Destination)
-          Montant(pos, col, CodeAucun, pct > Monnaie{} ? ProduitPourcent(base, pct) : -pct);
-      } else if (k == 51 || k == 52 || k == 57 || k == 100) {
-        if (depense && !base.estNul() && k == e.Destination) Montant(pos, col, CodeAucun, base);
-      } else if (k == 53) {
-        if (depense && !base.estNul() && e.Destination != 51 && e.Destination != 52 && e.Destination != 100)
-          Montant(pos, col, CodeAucun, PartPrivee(c_, e));
-      } else if (k == 54) {
-        if (depense) Texte(pos, col, CodeAucun, Libelle(c_, e.Destination));
-      } else if (k == 55) {
-        if (depense) Texte(pos, col, CodeAucun, Libelle(c_, e.Origine));
-      } else if (k == 56) {
-        if (recette) Montant(pos, col, 56, e.Montant);
-        else Montant(pos, col, CodeAucun, -e.Montant);
-      } else if (Entre(k, 60, 80)) {
-        if (depense && !base.estNul() && k == e.Origine) Montant(pos, col, CodeAucun, base);
-      } else if (k == 81) {
-        if (e.NoJustificatif != 0) Texte(pos, col, CodeAucun, std::to_string(e.NoJustificatif));
-      } else if (k == 82) {
-        if (depense) {
-          if (pct < Monnaie{}) Montant(pos, col, CodeAucun, pct);
-          else Pourcent(pos, col, pct);
+      switch (Famille(k)) {
+        case FamilleType::PartPro:
+          if (avecMontant) Montant(pos, col, Style::Normal, PartPro(c_, e));
+          break;
+        case FamilleType::Frais:
+          if (avecMontant && k == e.Destination) Montant(pos, col, Style::Normal, PartPro(c_, e));
+          break;
+        case FamilleType::Amortir:
+        case FamilleType::Retroceder:
+        case FamilleType::ChargesFacultatives:
+        case FamilleType::VirementFonds:
+          if (avecMontant && k == e.Destination) Montant(pos, col, Style::Normal, base);
+          break;
+        case FamilleType::ComptePraticien:
+          if (avecMontant && !EstDestinationEntiere(e.Destination)) Montant(pos, col, Style::Normal, PartPrivee(c_, e));
+          break;
+        case FamilleType::ResumeDestination:
+          if (depense) Texte(pos, col, Style::Normal, Libelle(c_, e.Destination));
+          break;
+        case FamilleType::ResumeOrigine:
+          if (depense) Texte(pos, col, Style::Normal, Libelle(c_, e.Origine));
+          break;
+        case FamilleType::Montant:
+          if (recette) Montant(pos, col, Style::Recette, e.Montant);
+          else Montant(pos, col, Style::Normal, -e.Montant);
+          break;
+        case FamilleType::Origine:
+          if (avecMontant && k == e.Origine) Montant(pos, col, Style::Normal, base);
+          break;
+        case FamilleType::Justificatif:
+          if (e.NoJustificatif != 0) Texte(pos, col, Style::Normal, std::to_string(e.NoJustificatif));
+          break;
+        case FamilleType::Pourcentage:
+          if (!depense) break;
+          if (e.partProEnMontant()) Montant(pos, col, Style::Normal, e.PourcentPro);
+          else Pourcent(pos, col, e.PourcentPro);
+          break;
+        case FamilleType::Jour:
+          Texte(pos, col, recette ? Style::Recette : Style::Normal, std::to_string(e.Jour));
+          break;
+        case FamilleType::Libelle:
+          Texte(pos, col, recette ? Style::Recette : Style::Normal, SansEspacesFinStr(e.Libelle.texte()));
+          if (c_.Couleurs == ModeCouleurs::Surbrillance && depense && e.Destination == v_.DestinationSurbrillance) {
+            Cellule& x = g_.at(pos + 2, col);
+            x.gras = true;
+            x.couleur = Surbrillance;
+          }
+          break;
+        case FamilleType::Solde:
+          if (totaux_) Montant(pos, col, Style::Solde, r_.SoldeLigne[m][i + 1]);
+          break;
+        case FamilleType::ResumeRecettes:
+          if (recette) Texte(pos, col, Style::Recette, Libelle(c_, e.TypeRecette));
+          break;
+        case FamilleType::Coche:
+          Coche(pos, col, e);
+          break;
+        case FamilleType::ModePaiement:
+          Texte(pos, col, Style::Normal, std::string(SansEspaces(e.ModePaiement.texte())));
+          break;
+        case FamilleType::MedecinDepot:
+          if (recette && Entre(e.Medecin, 0, NombreMedecins)) Texte(pos, col, Style::Recette, c_.NomsMedecins[e.Medecin]);
+          break;
+        case FamilleType::Repartition:
+          if (e.Destination != 0 && Entre(e.ModeRepartition, 1, 5))
+            Texte(pos, col, Style::Normal, std::string(1, "EMTAR"[e.ModeRepartition - 1]));
+          break;
+        case FamilleType::PartMedecin:
+          if (c_.Groupe) {
+            const Monnaie part = r_.PartLigneMedecin[m][i][k - Colonne::PartMedecin];
+            if (recette) Montant(pos, col, Style::Recette, part);
+            else Montant(pos, col, Style::Normal, -part);
+          }
+          break;
+        case FamilleType::SoldeMedecin:
+          if (totaux_ && c_.Groupe) Montant(pos, col, Style::Solde, r_.SoldeLigneMedecin[m][i + 1][k - Colonne::SoldeMedecin]);
+          break;
+        case FamilleType::Recette:
+          if (recette && !base.estNul() && k == e.TypeRecette) Montant(pos, col, Style::Recette, base);
+          break;
+        case FamilleType::TauxTVA:
+          Montant(pos, col, Style::Normal, Monnaie::depuisDixMilliemes(std::int64_t{e.TauxTVA} * 100));
+          break;
+        case FamilleType::MontantHT:
+          if (recette) Montant(pos, col, Style::Recette, e.MontantHT);
+          else Montant(pos, col, Style::Normal, -e.MontantHT);
+          break;
+        case FamilleType::MontantTVA: {
+          const Monnaie tva = e.Montant - e.MontantHT;
+          Montant(pos, col, Style::Normal, recette ? tva : -tva);
+          break;
         }
-      } else if (k == 83) {
-        if (depense && !base.estNul())
-          Montant(pos, col, CodeAucun, pct > Monnaie{} ? ProduitPourcent(base, pct) : -pct);
-      } else if (k == 90) {
-        Texte(pos, col, recette ? CodeRecette : CodeAucun, std::to_string(e.Jour));
-      } else if (k == 91) {
-        Texte(pos, col, recette ? CodeRecette : CodeAucun, SansEspacesFinStr(e.Libelle.texte()));
-        if (c_.Couleurs == 2 && depense && e.Destination == c_.DestinationSurbrillance) {
-          Cellule& x = g_.at(pos + 2, col);
-          x.gras = true;
-          x.couleur = Surbrillance;
-        }
-      } else if (k == 92) {
-        if (auto_) Montant(pos, col, 92, r.SoldeLigne[m][i + 1]);
-      } else if (k == 97) {
-        if (recette) Texte(pos, col, CodeRecette, Libelle(c_, e.TypeRecette));
-      } else if (k == 98) {
-        Coche(pos, col, e);
-      } else if (k == 99) {
-        Texte(pos, col, CodeAucun, std::string(SansEspaces(e.ModePaiement.texte())));
-      } else if (k == 109) {
-        if (recette && Entre(e.Medecin, 0, NombreMedecins)) Texte(pos, col, CodeRecette, c_.NomsMedecins[e.Medecin]);
-      } else if (k == 110) {
-        if (e.Destination != 0 && Entre(e.ModeRepartition, 1, 5))
-          Texte(pos, col, CodeAucun, std::string(1, "EMTAR"[e.ModeRepartition - 1]));
-      } else if (Entre(k, 111, 120)) {
-        if (groupe) {
-          const Monnaie part = r.PartLigneMedecin[m][i][k - 110];
-          if (e.Destination >= 1) Montant(pos, col, CodeAucun, -part);
-          else Montant(pos, col, 111, part);
-        }
-      } else if (Entre(k, 121, 130)) {
-        if (auto_ && groupe) Montant(pos, col, 92, r.SoldeLigneMedecin[m][i + 1][k - 120]);
-      } else if (EstTypeRecette(k)) {
-        if (recette && !base.estNul() && k == e.TypeRecette) Montant(pos, col, k, base);
-      } else if (k == 195) {
-        Montant(pos, col, CodeAucun, Monnaie::depuisDixMilliemes(std::int64_t{e.TauxTVA} * 100));
-      } else if (k == 196) {
-        if (recette) Montant(pos, col, 56, e.MontantHT);
-        else Montant(pos, col, CodeAucun, -e.MontantHT);
-      } else if (k == 197) {
-        const Monnaie tva = e.Montant - e.MontantHT;
-        Montant(pos, col, CodeAucun, recette ? tva : -tva);
+        case FamilleType::Aucune:
+        case FamilleType::RecetteMedecin:
+        case FamilleType::HorsBalance:
+        case FamilleType::DeduireReintegrer:
+          break;
       }
     }
   }
 
   void LigneTotal(int pos) {
-    if (!Vrai(c_.CalculAuto)) return;
-    const auto& t = c_.Resultats.TotauxMois[Mois()];
+    if (!totaux_) return;
+    const auto& t = r_.TotauxMois[Mois()];
     for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
       const int k = g_.types[col];
-      if (Entre(k, 1, 53) || Entre(k, 57, 80) || k == 83 || Entre(k, 93, 96) || k == 100)
-        Montant(pos, col, CodeTotaux, t[k]);
-      else if (k == 91)
-        Texte(pos, col, CodeTotaux, "Totaux");
+      if (AUnTotalMois(k)) Montant(pos, col, Style::Totaux, t[k]);
+      else if (Famille(k) == FamilleType::Libelle) Texte(pos, col, Style::Totaux, "Totaux");
     }
   }
 
   void TotalRecettes(int pos) {
-    if (!Vrai(c_.CalculAuto)) return;
+    if (!totaux_) return;
     const int m = Mois();
-    const auto& r = c_.Resultats;
+    const auto& r = r_;
     const auto& t = r.TotauxMois[m];
     struct Recap {
       const char* libelle;
@@ -318,7 +289,7 @@ class Remplissage {
     lignes[n++] = {"Total toutes Recettes:", r.TotalToutesRecettesMois[m]};
     lignes[n++] = {"Total Dépenses    :", t[83] + t[53]};
     lignes[n++] = {"Total Dép déduct :", t[83]};
-    if (c_.GereTVA == 1) {
+    if (c_.GereTVA) {
       Monnaie collectee, deductible;
       TVAMois(c_, m, collectee, deductible);
       lignes[n++] = {nullptr, {}};  // one empty row
@@ -327,21 +298,21 @@ class Remplissage {
       lignes[n++] = {"Différence Tva:", collectee - deductible};
     }
     for (int col = 0; col + 1 < ContenuGrille::Colonnes; ++col) {
-      if (g_.types[col] != 91) continue;
+      if (Famille(g_.types[col]) != FamilleType::Libelle) continue;
       for (int j = 0; j < n; ++j) {
         if (!lignes[j].libelle) continue;
         const int p = pos + 2 + j;
-        Texte(p, col, CodeTotaux, lignes[j].libelle);
+        Texte(p, col, Style::Totaux, lignes[j].libelle);
         const Monnaie v = ArrondiCentimes(lignes[j].valeur);
-        Texte(p, col + 1, CodeTotaux, FormatMontantGrille(v, o_.separateur));
+        Texte(p, col + 1, Style::Totaux, FormatMontantGrille(v, o_.separateur));
         g_.at(p + 2, col + 1).montant = v;
       }
     }
   }
 
-  static int RangeesRecap(const Compta& c) { return c.GereTVA == 1 ? 10 : 6; }
+  static int RangeesRecap(const Compta& c) { return c.GereTVA ? 10 : 6; }
 
-  void RemplitMois(int nombreLignes, bool filtre) {
+  void RemplitMois(int nombreLignes) {
     const int m = Mois();
     // The totals row follows the last line; with the recap rows it may need more than 253 rows.
     const int rangees = std::max(ContenuGrille::RangeesMinimum, 2 + nombreLignes + RangeesRecap(c_));
@@ -349,39 +320,30 @@ class Remplissage {
     UneLigneSurDeux();
     Titres(true);
     const auto& lignes = c_.Lignes[m];
-    if (!filtre) {
-      int i = 0;
-      for (; i < LignesParMois && !lignes[i].estVide(); ++i) Ligne(i, i);
-      LigneTotal(i);
-      TotalRecettes(i);
-      return;
-    }
-    const bool recettes = c_.ModeAffichage == "R";
-    c_.LigneDeRangee.fill(-1);
+    const Vue vue = v_.ModeAffichage;
     int p = 0;
     for (int i = 0; i < LignesParMois && !lignes[i].estVide(); ++i) {
-      if (EstRecette(lignes[i]) != recettes) continue;
+      if (vue != Vue::Tout && EstRecette(lignes[i]) != (vue == Vue::Recettes)) continue;
       Ligne(p, i);
-      c_.LigneDeRangee[p++] = static_cast<std::int16_t>(i);
+      g_.plan.ligneDeRangee[p++] = static_cast<std::int16_t>(i);
     }
-    LigneTotal(p);  // draws nothing: filtered views run without CalculAuto
+    LigneTotal(p);
+    TotalRecettes(p);
   }
 
   void Annee() {
     Efface(ContenuGrille::RangeesMinimum);
+    g_.plan.annee = true;
     Titres(false);
-    const auto& r = c_.Resultats;
-    auto sansMontant = [](int k) {
-      return k == 0 || k == 54 || k == 55 || k == 56 || k == 81 || k == 82 || k == 92 || k == 97;
-    };
+    const auto& r = r_;
     for (int m = 1; m <= NombreMois; ++m) {
       const int pos = m + 2;
       for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
         const int k = g_.types[col];
-        if (sansMontant(k)) continue;
-        if (k == 90) Texte(pos, col, CodeAucun, std::string(NomsMois[m].substr(0, 1)));
-        else if (k == 91) Texte(pos, col, CodeAucun, std::string(NomsMois[m]));
-        else Montant(pos, col, CodeAucun, r.TotauxMois[m][k]);
+        const FamilleType f = Famille(k);
+        if (f == FamilleType::Jour) Texte(pos, col, Style::Normal, std::string(NomsMois[m].substr(0, 1)));
+        else if (f == FamilleType::Libelle) Texte(pos, col, Style::Normal, std::string(NomsMois[m]));
+        else if (DescriptionDuType(k).montantRecap) Montant(pos, col, Style::Normal, r.TotauxMois[m][k]);
       }
     }
     PeintRangee(18, FondAnnee);
@@ -390,30 +352,30 @@ class Remplissage {
     PeintRangee(24, FondTotalRegularise);
     for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
       const int k = g_.types[col];
-      if (sansMontant(k)) continue;
-      if (k == 90) {
-        Texte(16, col, CodeAucun, "TT");
-      } else if (k == 91) {
-        Texte(16, col, CodeAucun, "Total année");
-        Texte(18, col, CodeAucun, "Régularisation");
-        Texte(20, col, CodeAucun, "Frais importés du groupe");
-        Texte(22, col, CodeAucun, "Total an+régul+importés");
-      } else {
-        Montant(16, col, CodeAucun, r.TotauxAnnee[k]);
+      const FamilleType f = Famille(k);
+      if (f == FamilleType::Jour) {
+        Texte(16, col, Style::Normal, "TT");
+      } else if (f == FamilleType::Libelle) {
+        Texte(16, col, Style::Normal, "Total année");
+        Texte(18, col, Style::Normal, "Régularisation");
+        Texte(20, col, Style::Normal, "Frais importés du groupe");
+        Texte(22, col, Style::Normal, "Total an+régul+importés");
+      } else if (DescriptionDuType(k).montantRecap) {
+        Montant(16, col, Style::Normal, r.TotauxAnnee[k]);
         if (Entre(k, 1, 49)) {
           const Monnaie regul = c_.Regularisations[k].Montant;
           const Monnaie importes = c_.FraisImportes[k].Montant;
-          Montant(18, col, CodeAucun, regul);
-          Montant(20, col, CodeAucun, importes);
-          Montant(22, col, CodeAucun, r.TotauxAnnee[k] + regul + importes);
+          Montant(18, col, Style::Normal, regul);
+          Montant(20, col, Style::Normal, importes);
+          Montant(22, col, Style::Normal, r.TotauxAnnee[k] + regul + importes);
         } else if (EstTypeRecette(k)) {
-          Montant(18, col, CodeAucun, c_.Regularisations[k].Montant);
+          Montant(18, col, Style::Normal, c_.Regularisations[k].Montant);
         }
       }
     }
   }
 
-  int Mois() const { return std::clamp<int>(c_.MoisCourant, 1, NombreMois); }
+  int Mois() const { return MoisAffiche(c_); }
 
  private:
   static std::string_view SansEspaces(std::string_view t) {
@@ -422,9 +384,13 @@ class Remplissage {
     return t;
   }
 
-  Compta& c_;
+  const Compta& c_;
+  const ResultatsCalcul& r_;
+  const VueTableau& v_;
   const OptionsGrille& o_;
   ContenuGrille& g_;
+  const bool couleurs_;
+  const bool totaux_;
 };
 
 }  // namespace
@@ -438,7 +404,25 @@ int ContenuGrille::derniereRangeeRemplie() const {
   return RangeesEnTete - 1;
 }
 
-int LargeurStandard(bool grand) { return grand ? 1600 : 1100; }
+int LargeurEnTwips(LargeurType l, bool grand) {
+  switch (l) {
+    case LargeurType::Etroite: return grand ? 340 : 280;
+    case LargeurType::Moyenne: return grand ? 900 : 800;
+    case LargeurType::Libelle: return (grand ? 1600 : 1100) + 900;
+    case LargeurType::Standard:
+    case LargeurType::Aucune: break;
+  }
+  return grand ? 1600 : 1100;
+}
+
+std::string_view TexteVue(Vue v) {
+  switch (v) {
+    case Vue::Recettes: return "R";
+    case Vue::Depenses: return "D";
+    case Vue::Tout: break;
+  }
+  return "RD";
+}
 
 std::string FormatMontantGrille(Monnaie v, char separateur) {
   const std::int64_t centimes = ArrondiCentimes(v).dixMilliemes() / (Monnaie::Echelle / 100);
@@ -457,22 +441,14 @@ std::string FormatNombreGrille(Monnaie v, char separateur) {
   return t;
 }
 
-void ConstruitGrille(Compta& c, const OptionsGrille& o, ContenuGrille& g) {
-  Remplissage r(c, o, g);
-  if (Vrai(c.VueTotaux)) {
-    r.Annee();
-    return;
-  }
-  const int n = NombreLignes(c, r.Mois());
-  if (c.ModeAffichage == "R" || c.ModeAffichage == "D") {
-    // Filtered views never show balances, totals or recap rows.
-    const std::int16_t calculAuto = c.CalculAuto;
-    c.CalculAuto = 0;
-    r.RemplitMois(n, true);
-    c.CalculAuto = calculAuto;
-  } else {
-    r.RemplitMois(n, false);
-  }
+void ConstruitGrille(const Compta& c, const ResultatsCalcul& r, const VueTableau& v, const OptionsGrille& o,
+                     ContenuGrille& g) {
+  Remplissage remplissage(c, r, v, o, g);
+  g.plan.annee = false;
+  g.plan.mois = remplissage.Mois();
+  g.plan.ligneDeRangee.fill(-1);
+  if (v.VueTotaux) remplissage.Annee();
+  else remplissage.RemplitMois(NombreLignes(c, remplissage.Mois()));
 }
 
 }  // namespace qjk

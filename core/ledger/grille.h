@@ -1,6 +1,7 @@
-// The content of the ledger grid as data: for a journal and its display state (month, view,
-// year summary, colours), the text, colours, boldness and tick picture of every cell, and the
-// width of every column. The window only draws it; qjk-cli prints it.
+// The content of the ledger grid as data: for a journal, its results and what its window shows
+// (month, view, year summary, colours), the text, colours, boldness and tick picture of every
+// cell, the width of every column and which line each row shows. The window only draws it;
+// qjk-cli prints it.
 // The grid has 55 columns and at least 253 rows (two header rows, then the body); a month of
 // 250 lines gets more rows so that its totals and recap rows still show.
 #pragma once
@@ -11,9 +12,33 @@
 #include <string>
 #include <vector>
 
+#include "core/compute/resultats.h"
 #include "core/workspace/compta.h"
+#include "core/workspace/types_colonnes.h"
 
 namespace qjk {
+
+// The lines a month grid shows: all of them, the receipts only or the expenses only.
+enum class Vue : std::uint8_t { Tout, Recettes, Depenses };
+// "RD", "R", "D".
+std::string_view TexteVue(Vue v);
+
+// What a ledger window shows of its journal; none of it is saved.
+struct VueTableau {
+  Vue ModeAffichage = Vue::Tout;
+  bool VueTotaux = false;            // the year summary is shown
+  bool UneLigneSurDeux = true;       // alternate rows tinted
+  bool ColoreLigneCourante = false;  // the current row is painted green
+  std::int16_t DestinationSurbrillance = 0;  // the destination highlighted when Couleurs says so
+};
+
+// Which line of the month each body row of a built grid shows.
+struct PlanGrille {
+  bool annee = false;  // the year summary: no row shows a line
+  int mois = 1;
+  // Line index at each body row; -1 for a row without a line.
+  std::array<std::int16_t, LignesParMois + 1> ligneDeRangee{};
+};
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -38,7 +63,8 @@ struct ContenuGrille {
 
   int rangees = RangeesMinimum;
   std::array<std::int16_t, Colonnes> types{};  // column kind of each grid column
-  std::array<int, Colonnes> largeurs{};        // twips; 0 = the grid's default width
+  std::array<LargeurType, Colonnes> largeurs{};
+  PlanGrille plan;
   std::vector<Cellule> cellules;               // rangees x Colonnes, row by row
   std::optional<Rgb> enTeteTexte, enTeteFond;  // colours of the two header rows
 
@@ -55,17 +81,19 @@ struct OptionsGrille {
   bool classique = true;   // presentation style "Classique" (else "Fun")
 };
 
-// Rebuilds g from c: the year summary when c.VueTotaux is set, else month c.MoisCourant in
-// view c.ModeAffichage ("RD", "R" or "D"). The filtered views fill c.LigneDeRangee. g keeps its
-// buffers from one build to the next, so that a redraw allocates little.
-void ConstruitGrille(Compta& c, const OptionsGrille& o, ContenuGrille& g);
+// Rebuilds g from c and its results r: the year summary when v.VueTotaux is set, else month
+// c.MoisCourant in view v.ModeAffichage. Balances, totals and recap rows show in the full view
+// of a journal computed automatically. g keeps its buffers from one build to the next, so that a
+// redraw allocates little.
+void ConstruitGrille(const Compta& c, const ResultatsCalcul& r, const VueTableau& v, const OptionsGrille& o,
+                     ContenuGrille& g);
 
 // Grid amounts: rounded to cents, "-12,50", "0,00", "0,50" (no thousands separator).
 std::string FormatMontantGrille(Monnaie v, char separateur);
 // The shortest decimal form: "12,5", "100", "-30".
 std::string FormatNombreGrille(Monnaie v, char separateur);
 
-// Column widths in twips (small font / large font).
-int LargeurStandard(bool grand);
+// A column width in twips, for the small or the large font.
+int LargeurEnTwips(LargeurType l, bool grand);
 
 }  // namespace qjk

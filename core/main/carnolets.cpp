@@ -4,7 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/compute/calcul_compta.h"
 #include "core/entry/aides.h"
 #include "core/workspace/fichiers.h"
 #include "core/workspace/modeles.h"
@@ -43,10 +42,21 @@ bool NomAccepteParLeSysteme(const fs::path& base) {
   return true;
 }
 
+bool EstNomStructure(std::string_view nom) {
+  constexpr std::string_view Structure = "structure";
+  if (nom.size() < Structure.size()) return false;
+  for (std::size_t i = 0; i < Structure.size(); ++i) {
+    char c = nom[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != Structure[i]) return false;
+  }
+  return true;
+}
+
 ExamenNom ExamineNomCarnolet(const fs::path& dossier, std::string_view saisie) {
   const std::string_view nom = SansEspacesAutour(saisie);
   if (nom.empty()) return {EtatNom::Vide, {}};
-  if (nom == "structure") return {EtatNom::Structure, {}};
+  if (EstNomStructure(nom)) return {EtatNom::Structure, {}};
   if (SortDuDossier(nom)) return {EtatNom::Invalide, {}};
   const fs::path base = dossier / std::string(nom);
   if (!NomAccepteParLeSysteme(base)) return {EtatNom::Invalide, {}};
@@ -58,29 +68,27 @@ void PrepareNouvelleCompta(Compta& c, const fs::path& base, const OptionsCreatio
   InitialiseCompta(c);
   c.NomCompta = base.string();
   ChargeModele(c, o.professionnel ? Modele::Professionnel : Modele::Personnel);
-  ChoisitPresentation(c, 1);
-  c.Groupe = o.seulMedecin ? 0 : -1;
-  c.TVACreation = c.GereTVA = o.tva ? 1 : 0;
+  c.Groupe = !o.seulMedecin;
+  c.TVACreation = c.GereTVA = o.tva;
   c.OptionsRecettes = "0000000000";
   AidesParDefaut(c);
   c.PresentationCourante = 0;
   ChoisitPresentation(c, 0);
-  CalculeCompta(c);
 }
 
 std::optional<std::string> CreeCompta(Compta& c, const fs::path& base, const OptionsCreation& o) {
   PrepareNouvelleCompta(c, base, o);
-  if (auto e = EnregistreCompta(c)) return e;
-  c.LignesModifiees = c.StructureModifiee = c.BiensModifies = c.DonneesModifiees = 0;
-  c.AidesModifiees = -1;
+  if (auto e = EnregistreCompta(c)) {
+    c.Modifs = Modifications::Toutes();
+    return e;
+  }
+  c.Modifs = {.AidesModifiees = true};
   return std::nullopt;
 }
 
 RapportOuverture OuvreCompta(Compta& c, const fs::path& base) {
   RapportOuverture r = ChargeCompta(c, base);
-  if (r.erreur) return r;
-  c.NomCompta = base.string();
-  CalculeCompta(c);
+  if (!r.erreur) c.NomCompta = base.string();
   return r;
 }
 
@@ -89,21 +97,6 @@ bool MemeCarnolet(const fs::path& a, const fs::path& b) {
   const fs::path fa = CheminFichierJournal(a, ".qjk"), fb = CheminFichierJournal(b, ".qjk");
   if (fs::exists(fa, ec1) && fs::exists(fb, ec2)) return fs::equivalent(fa, fb, ec1);
   return fs::weakly_canonical(a, ec1) == fs::weakly_canonical(b, ec2);
-}
-
-std::optional<std::string> EnregistreSous(Compta& c, const fs::path& base) {
-  const std::string nom = c.NomCompta;
-  const auto drapeaux = std::array{c.LignesModifiees, c.StructureModifiee, c.BiensModifies, c.DonneesModifiees,
-                                   c.AidesModifiees};
-  c.NomCompta = base.string();
-  auto erreur = EnregistreCompta(c);
-  c.NomCompta = nom;
-  c.LignesModifiees = drapeaux[0];
-  c.StructureModifiee = drapeaux[1];
-  c.BiensModifies = drapeaux[2];
-  c.DonneesModifiees = drapeaux[3];
-  c.AidesModifiees = drapeaux[4];
-  return erreur;
 }
 
 std::string NomDuCarnolet(const fs::path& base) { return base.filename().string(); }

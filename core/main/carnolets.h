@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 
 namespace qjk {
 
@@ -29,6 +29,10 @@ struct ExamenNom {
 // "\", "..", control characters and names the file system refuses are invalid.
 ExamenNom ExamineNomCarnolet(const std::filesystem::path& dossier, std::string_view saisie);
 
+// The one guard on the templates' name: a journal name (or a file name) that begins with
+// "structure", whatever its case, is refused by create, open and the recoveries.
+bool EstNomStructure(std::string_view nom);
+
 // True when a file named base + ".bid" can be created (and it is removed again).
 bool NomAccepteParLeSysteme(const std::filesystem::path& base);
 
@@ -42,21 +46,18 @@ struct OptionsCreation {
 // help texts and layout 0.
 void PrepareNouvelleCompta(Compta& c, const std::filesystem::path& base, const OptionsCreation& o);
 // Makes c a new journal at base from the shipped template and writes its files. Afterwards
-// only AidesModifiees is set (its help texts are the defaults). Returns the error naming the
-// file that could not be written.
+// only AidesModifiees is set (its help texts are the defaults). On failure every flag is set,
+// so that nothing of the new journal is taken for saved, and the error names the file.
 std::optional<std::string> CreeCompta(Compta& c, const std::filesystem::path& base, const OptionsCreation& o);
 
-// Opens the journal at base into c as the open command does: its files, the current layout,
-// and the computation. The report's erreur says why nothing was opened.
+// Reads the journal at base into c as the open command does: its files and the current
+// layout. The report's erreur says why nothing was opened.
 RapportOuverture OuvreCompta(Compta& c, const std::filesystem::path& base);
 
 // True when a and b (paths without extension) name the same journal, whatever the spelling of
 // the path (relative parts, links, another letter case of the same file).
 bool MemeCarnolet(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// Writes every file of c under base; c stays attached to its own name and keeps its modified
-// flags (its own files did not receive the changes).
-std::optional<std::string> EnregistreSous(Compta& c, const std::filesystem::path& base);
 
 // The journal name of a path: its last part without the extension.
 std::string NomDuCarnolet(const std::filesystem::path& base);

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "core/compute/calcul_compta.h"
 #include "core/main/carnolets.h"
 #include "core/workspace/colonnes.h"
 #include "core/workspace/fichiers.h"
@@ -21,8 +20,7 @@ Monnaie Euros(std::int64_t centimes) { return Monnaie::depuisDixMilliemes(centim
 
 void Ajoute(Compta& c, Ecriture e) {
   e.MontantHT = e.Montant;
-  c.LigneCourante = e;
-  InsereLigne(c);
+  InsereLigne(c, e);
 }
 
 Ecriture Recette(int jour, int mois, const char* libelle, std::int64_t centimes, std::int16_t type,
@@ -96,7 +94,7 @@ void RemplitLignesExemple(Compta& c) {
   // The first two months are reconciled with the bank statements, March in part.
   for (int m = 1; m <= 3; ++m)
     for (int p = 0; p < NombreLignes(c, m); ++p)
-      if (m < 3 || c.Lignes[m][p].Jour <= 15) c.Lignes[m][p].Coche = 1;
+      if (m < 3 || c.Lignes[m][p].Jour <= 15) c.Lignes[m][p].Coche = true;
   c.MoisCourant = 4;
 }
 
@@ -106,7 +104,6 @@ std::optional<std::string> CreeExemple(Compta& c, const std::filesystem::path& d
     return "Le carnolet " + NomExemple(annee) + " existe déjà.";
   PrepareNouvelleCompta(c, base, OptionsCreation{});
   RemplitLignesExemple(c);
-  CalculeCompta(c);
   return EnregistreCompta(c);
 }
 

@@ -1,9 +1,7 @@
-// Clearing a slot, inserting and removing lines in day order, choosing a layout.
+// Clearing a journal, inserting and removing lines in day order, choosing a layout.
 #include "core/workspace/compta.h"
 
 #include <algorithm>
-
-#include "core/compute/calcul_compta.h"
 
 namespace qjk {
 
@@ -35,13 +33,9 @@ void InitialiseCompta(Compta& c) {
   c.AidesDepenses.fill({});
   c.GainsDivers.fill({});
   for (auto& t : c.ReservesAides) t.fill({});
-  c.ColoreLigneCourante = 0;
-  // A slot used before must not show the previous journal's figures.
-  EffaceResultats(c);
 }
 
-Insertion InsereLigne(Compta& c) {
-  const Ecriture& l = c.LigneCourante;
+Insertion InsereLigne(Compta& c, const Ecriture& l, int* position) {
   auto& mois = c.Lignes[std::clamp<int>(l.Mois, 1, NombreMois)];
   int p = 0;
   while (p < LignesParMois && !mois[p].estVide() && mois[p].Jour <= l.Jour) ++p;
@@ -50,7 +44,8 @@ Insertion InsereLigne(Compta& c) {
   std::move_backward(mois.begin() + p, mois.begin() + LignesParMois - 1, mois.begin() + LignesParMois);
   mois[p] = l;
   c.NoJustificatifMax = std::max(c.NoJustificatifMax, l.NoJustificatif);
-  c.LignesModifiees = -1;
+  c.Modifs.LignesModifiees = true;
+  if (position) *position = p;
   return Insertion::Faite;
 }
 
@@ -59,7 +54,7 @@ void SupprimeLigne(Compta& c, int m, int p) {
   auto& mois = c.Lignes[m];
   std::move(mois.begin() + p + 1, mois.end(), mois.begin() + p);
   mois[LignesParMois] = LigneVide;
-  c.LignesModifiees = -1;
+  c.Modifs.LignesModifiees = true;
 }
 
 void ChoisitPresentation(Compta& c, int n) {

@@ -1,5 +1,7 @@
-// Compta: everything of one open journal (one slot), and the elementary operations on it:
-// clearing, inserting and removing a line in day order, choosing a column layout.
+// Compta: the data of one journal, as its five files hold it, decoded into typed values (the
+// files' -1/0 and 1/0 flags are bool here, colours and sizes enums), with its name and which
+// files differ from the disk. What the computation derives from it lives in ResultatsCalcul
+// (core/compute), what a ledger window shows of it in VueTableau (core/ledger).
 // Arrays have the journal's fixed limits, so that nothing here grows while a journal is used.
 #pragma once
 
@@ -7,8 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/compute/resultats.h"
-#include "core/entry/aides_saisie.h"
+#include "core/workspace/aides_saisie.h"
 #include "core/workspace/donnees.h"
 #include "core/workspace/ecriture.h"
 #include "core/workspace/limites.h"
@@ -16,27 +17,41 @@
 
 namespace qjk {
 
+// The journal files that hold unsaved changes: closing asks to save while any is set.
+struct Modifications {
+  bool LignesModifiees = false;    // lines file
+  bool StructureModifiee = false;  // structure and settings
+  bool BiensModifies = false;      // asset register
+  bool DonneesModifiees = false;   // data file
+  bool AidesModifiees = false;     // help texts and miscellaneous gains
+  bool aucune() const {
+    return !LignesModifiees && !StructureModifiee && !BiensModifies && !DonneesModifiees && !AidesModifiees;
+  }
+  static Modifications Toutes() { return {true, true, true, true, true}; }
+  bool operator==(const Modifications&) const = default;
+};
+
+// Stored as -1, 0 and 2; a highlight (2) reads back as EnCouleur, since the highlighted
+// destination is not saved.
+enum class ModeCouleurs : std::int8_t { EnCouleur = -1, Noir = 0, Surbrillance = 2 };
+enum class TailleCaracteres : std::uint8_t { Petite, Grande };
+
 struct Compta {
   // Identity and status
-  std::int16_t ComptaOuverte = 0;  // 1 while a journal occupies the slot
-  std::string NomCompta;           // full path of the journal without extension
-  std::int16_t LignesModifiees = 0;
-  std::int16_t StructureModifiee = 0;
-  std::int16_t BiensModifies = 0;
-  std::int16_t DonneesModifiees = 0;
-  std::int16_t AidesModifiees = 0;
+  std::string NomCompta;  // full path of the journal without extension
+  Modifications Modifs;
   std::int32_t NoJustificatifMax = 0;
 
   // Settings (structure file)
-  std::int16_t Groupe = 0;
-  std::int16_t GereTVA = 0;
-  std::int16_t TVACreation = 0;
-  std::int16_t CalculAuto = -1;
-  std::int16_t CalculCoche = 0;
-  std::int16_t Couleurs = -1;
-  std::int16_t TaillePolice = 0;
-  std::int16_t RepartitionDefaut = 0;
-  std::array<std::int16_t, 101> RepartitionColonne{};
+  bool Groupe = false;       // a group of associated doctors
+  bool GereTVA = false;      // computations use MontantHT
+  bool TVACreation = false;  // the VAT answer given at creation
+  bool CalculAuto = true;    // totals follow every change
+  bool CalculCoche = false;  // the balance counts ticked lines only
+  ModeCouleurs Couleurs = ModeCouleurs::EnCouleur;
+  TailleCaracteres TaillePolice = TailleCaracteres::Petite;
+  std::int16_t RepartitionDefaut = 0;  // 0 E, 1 the column's mode, 2 M, 3 T, 4 A
+  std::array<std::int16_t, 101> RepartitionColonne{};  // 0 E, 1 M, 2 T, 3 A
   std::array<std::array<Monnaie, NombreMedecins + 1>, NombreMois> ChiffreAffaires{};  // [month 0..11][associate 1..10]
   std::int16_t MoisCourant = 1;
   std::int16_t PresentationCourante = 0;
@@ -60,10 +75,6 @@ struct Compta {
   Monnaie SoldeInitial;
   std::array<Monnaie, NombreMedecins + 1> SoldeInitialMedecin{};  // index 1..10
 
-  // Work records
-  Ecriture LigneCourante;  // the line InsereLigne takes
-  Ecriture LigneEffacee;   // the last removed line, for undo
-
   // Data file: 2035 table, imported totals and regularisations by column kind 0..100, notes
   // by month, and a reserved table kept as read
   std::int16_t Version2035 = 0;  // 0 old layout, 2004
@@ -79,32 +90,16 @@ struct Compta {
   TableGainsDivers GainsDivers{};
   std::array<TableReserveAides, 2> ReservesAides{};
 
-  // Computed values: totals, balances and shares, refilled by CalculeCompta
-  ResultatsCalcul Resultats;
-
-  // Display state of the ledger window
-  std::string ModeAffichage = "RD";
-  std::int16_t ColoreLigneCourante = 0;
-  std::int16_t RangeeCourante = 0;   // body position of the current cell
-  std::int16_t ColonneCourante = 0;  // grid column of the current cell
-  // Line index shown at each body position of the "R" and "D" views; -1 below the last one.
-  std::array<std::int16_t, LignesParMois + 1> LigneDeRangee{};
-  std::int16_t VueTotaux = 0;                // -1 while the year summary is shown
-  std::int16_t UneLigneSurDeux = -1;         // alternate rows tinted; not saved
-  std::int16_t DestinationSurbrillance = 0;  // highlighted destination when Couleurs = 2
-
-  bool modifie() const {
-    return LignesModifiees || StructureModifiee || BiensModifies || DonneesModifiees || AidesModifiees;
-  }
+  bool modifie() const { return !Modifs.aucune(); }
 };
 
 // Clears the lines, structure, associates, balances and data of c; settings stay.
 void InitialiseCompta(Compta& c);
 
 enum class Insertion { Faite, MoisPlein };
-// Files c.LigneCourante into its month in day order, after the lines of the same day.
-// A month of 250 lines refuses it and nothing changes.
-Insertion InsereLigne(Compta& c);
+// Files l into its month (l.Mois, 1..12) in day order, after the lines of the same day; the
+// position it took goes to *position. A month of 250 lines refuses it and nothing changes.
+Insertion InsereLigne(Compta& c, const Ecriture& l, int* position = nullptr);
 // Removes line p (0..249) of month m (1..12), closing the gap.
 void SupprimeLigne(Compta& c, int m, int p);
 // Makes layout n (0..4) the one shown.
@@ -112,6 +107,8 @@ void ChoisitPresentation(Compta& c, int n);
 
 // Number of lines of month m.
 int NombreLignes(const Compta& c, int m);
+// MoisCourant brought into 1..12.
+inline int MoisAffiche(const Compta& c) { return c.MoisCourant < 1 ? 1 : c.MoisCourant > NombreMois ? NombreMois : c.MoisCourant; }
 
 // "Le mois de JANVIER contient déjà 250 lignes : ligne non ajoutée."
 std::string MessageMoisPlein(int m);

@@ -66,7 +66,7 @@ RapportDonnees ChargeDonnees(Compta& c, const std::filesystem::path& base);
 
 // The file content of c's data.
 std::string ContenuDonnees(const Compta& c);
-// Writes base + ".qjd" (previous version kept as ".zjd"); on success DonneesModifiees := 0.
-std::optional<std::string> EcritDonnees(Compta& c, const std::filesystem::path& base);
+// Writes base + ".qjd" (previous version kept as ".zjd"); the error message on failure.
+std::optional<std::string> EcritDonnees(const Compta& c, const std::filesystem::path& base);
 
 }  // namespace qjk

@@ -22,7 +22,7 @@ struct Ecriture {
   std::int16_t Destination = 0;  // expense: column kind booked to
   std::int16_t Reserve1 = 0;
   std::int16_t TypeRecette = 0;  // receipt: its receipt column kind
-  std::int16_t Coche = 0;        // 1 = ticked
+  bool Coche = false;            // ticked; stored as 1 / 0
   std::int16_t Reserve2 = 0;
   TexteFixe<20> ModePaiement;
   std::int16_t Medecin = 0;          // depositing associate 1..10
@@ -33,8 +33,20 @@ struct Ecriture {
   std::int16_t Reserve4 = 0;
 
   bool estVide() const { return Jour == 0; }
+  // PourcentPro is a percentage when 0 or more, else the professional part itself as an amount.
+  bool partProEnMontant() const { return PourcentPro < Monnaie{}; }
   bool operator==(const Ecriture&) const = default;
 };
+
+// What a line is, told once for the whole program: a receipt has a receipt kind, an expense a
+// destination. A line with neither (a day typed in the grid and nothing else yet) is valued as
+// an expense of no column, as the computation always did, but the views can tell it apart.
+enum class GenreLigne : std::uint8_t { Recette, Depense, Aucun };
+inline GenreLigne Genre(const Ecriture& e) {
+  if (e.TypeRecette != 0) return GenreLigne::Recette;
+  return e.Destination != 0 ? GenreLigne::Depense : GenreLigne::Aucun;
+}
+inline bool EstRecette(const Ecriture& e) { return Genre(e) == GenreLigne::Recette; }
 
 // The blank line, shared by every slot and never changed.
 inline const Ecriture LigneVide{};

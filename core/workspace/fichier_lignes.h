@@ -41,8 +41,7 @@ RapportLignes ChargeLignes(Compta& c, const std::filesystem::path& base);
 
 // The file content of c's lines.
 std::string ContenuLignes(const Compta& c);
-// Writes base + ".qjk" (previous version kept as ".zjk"); on success LignesModifiees := 0.
-// Returns the error message on failure.
-std::optional<std::string> EcritLignes(Compta& c, const std::filesystem::path& base);
+// Writes base + ".qjk" (previous version kept as ".zjk"); the error message on failure.
+std::optional<std::string> EcritLignes(const Compta& c, const std::filesystem::path& base);
 
 }  // namespace qjk

@@ -20,9 +20,4 @@ inline constexpr std::array<std::string_view, 13> NomsMois = {
     "",     "JANVIER", "FEVRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
     "JUILLET", "AOUT", "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DECEMBRE"};
 
-// Stored booleans: -1 true / 0 false for most settings, 1 / 0 for Coche, GereTVA, TaillePolice.
-inline constexpr bool Vrai(std::int16_t v) { return v != 0; }
-inline constexpr std::int16_t Booleen(bool b) { return b ? -1 : 0; }
-inline constexpr std::int16_t Booleen01(bool b) { return b ? 1 : 0; }
-
 }  // namespace qjk

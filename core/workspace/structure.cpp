@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/workspace/colonnes.h"
+#include "core/workspace/champs.h"
 #include "core/workspace/encodage.h"
-#include "core/workspace/fichiers.h"
-#include "core/workspace/nombres.h"
-#include "core/workspace/texte_fichier.h"
+#include "core/workspace/types_colonnes.h"
 
 namespace qjk {
 namespace {
@@ -25,101 +23,73 @@ constexpr std::array<std::int16_t, 13> PresentationTvaDefaut = {90, 91, 92, 196,
 
 bool EstVide(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 
-// Reads the next line; false once the file is at its end.
-bool Suivante(LecteurLignes& f, std::string_view& l) {
-  if (f.fin()) return false;
-  l = f.suivante();
-  return true;
-}
-
-std::int16_t DansBornes(std::string_view l, int min, int max, std::int16_t defaut, int& corriges) {
-  const std::int16_t v = LitEntier16(l);
-  if (v >= min && v <= max) return v;
-  ++corriges;
-  return defaut;
-}
-
-// Stored booleans: any non-zero value reads as the documented true value.
-std::int16_t LitBooleen(std::string_view l, std::int16_t vrai) { return LitEntier16(l) != 0 ? vrai : 0; }
-
-// Sections 1 to 6 (labels, layouts 0..3, correspondence) into the given arrays; false when the
-// file ends first.
-struct Colonnes {
-  std::array<std::string, NombreTypesColonnes>& libelles;
-  std::array<std::array<std::int16_t, NombrePositions>, NombrePresentations>& presentations;
-  std::array<std::int16_t, 101>& correspondance;
-};
-
-bool LitColonnes(LecteurLignes& f, Colonnes c, int& corriges) {
-  std::string_view l;
-  for (int k = 1; k <= LabelsFichier; ++k) {
-    if (!Suivante(f, l)) return false;
-    c.libelles[k] = LitTexteFichier(l);
-  }
+// Sections 1 to 6: labels, layouts 0..3, 2035 correspondence.
+template <class V, class Libelles, class Presentations, class Correspondance>
+void ChampsColonnes(V& v, Libelles& libelles, Presentations& presentations, Correspondance& correspondance) {
+  for (int k = 1; k <= LabelsFichier; ++k) v.texte(libelles[k]);
   for (int p = 0; p < 4; ++p)
-    for (int i = 0; i < PositionsFichier; ++i) {
-      if (!Suivante(f, l)) return false;
-      c.presentations[p][i] = DansBornes(l, 0, NombreTypesColonnes - 1, 0, corriges);
-    }
-  for (int k = 0; k < PositionsFichier; ++k) {
-    if (!Suivante(f, l)) return false;
-    c.correspondance[k] = DansBornes(l, 0, RecordsDeclaration - 1, 0, corriges);
-  }
-  return true;
+    for (int i = 0; i < PositionsFichier; ++i) v.entier(presentations[p][i], 0, NombreTypesColonnes - 1, 0);
+  for (int k = 0; k < PositionsFichier; ++k) v.entier(correspondance[k], 0, RecordsDeclaration - 1, 0);
 }
 
-// Sections 7 to 12.
-bool LitReglages(LecteurLignes& f, Compta& c, int& corriges) {
-  std::string_view l;
-  for (int a = 1; a <= NombreMedecins; ++a) {
-    if (!Suivante(f, l)) return false;
-    c.NomsMedecins[a] = LitTexteFichier(l);
-  }
+// The colour setting: -1, 0 or 2; a highlight (2) reads as colours, since its destination is
+// not kept from one opening to the next.
+void Couleurs(LecteurChamps& v, ModeCouleurs& c) {
+  std::int16_t n = 0;
+  v.entier(n, -1, 2, -1);
+  if (v.ok()) c = n == 0 ? ModeCouleurs::Noir : ModeCouleurs::EnCouleur;
+}
+void Couleurs(EcrivainChamps& v, ModeCouleurs c) { v.entier(static_cast<std::int16_t>(c)); }
+
+void Taille(LecteurChamps& v, TailleCaracteres& t) {
+  bool grand = false;
+  v.booleen(grand, Vrai::Un);
+  if (v.ok()) t = grand ? TailleCaracteres::Grande : TailleCaracteres::Petite;
+}
+void Taille(EcrivainChamps& v, TailleCaracteres t) { v.booleen(t == TailleCaracteres::Grande, Vrai::Un); }
+
+// Ten characters at most: the options are read one character at a time.
+void Options(LecteurChamps& v, std::string& options) {
+  std::string t;
+  v.texte(t);
+  if (!v.ok()) return;
+  std::size_t i = 0;
+  for (int n = 0; n < 10 && i < t.size(); ++n) LitCaractereUtf8(t, i);
+  options = NombreCaracteres(t) < 10 ? std::string(OptionsRecettesDefaut) : t.substr(0, i);
+}
+// A blank value would read back as the default anyway; write the default itself.
+void Options(EcrivainChamps& v, const std::string& options) {
+  v.texte(EstVide(options) ? std::string_view(OptionsRecettesDefaut) : std::string_view(options));
+}
+
+// Sections 7 to 12: associates, turnover, sharing, settings, receipt options, reserved values.
+template <class V, class C>
+void ChampsReglages(V& v, C& c) {
+  for (int a = 1; a <= NombreMedecins; ++a) v.texte(c.NomsMedecins[a]);
   for (int m = 0; m < NombreMois; ++m)
-    for (int a = 1; a <= NombreMedecins; ++a) {
-      if (!Suivante(f, l)) return false;
-      c.ChiffreAffaires[m][a] = LitMontant(l);
-    }
-  for (int k = 0; k <= 100; ++k) {
-    if (!Suivante(f, l)) return false;
-    c.RepartitionColonne[k] = DansBornes(l, 0, 3, 0, corriges);
-  }
-  for (int i = 0; i < 10; ++i) {
-    if (!Suivante(f, l)) return false;
-    switch (i) {
-      case 0: c.RepartitionDefaut = DansBornes(l, 0, 4, 0, corriges); break;
-      case 1: c.MoisCourant = DansBornes(l, 1, NombreMois, 1, corriges); break;
-      case 2: c.PresentationCourante = DansBornes(l, 0, NombrePresentations - 1, 0, corriges); break;
-      case 3: c.CalculCoche = LitBooleen(l, -1); break;
-      case 4: c.CalculAuto = LitBooleen(l, -1); break;
-      case 5: {
-        // The highlight of one destination (2) is not kept from one opening to the next.
-        const std::int16_t v = DansBornes(l, -1, 2, -1, corriges);
-        c.Couleurs = v == 0 ? 0 : -1;
-        break;
-      }
-      case 6: c.Groupe = LitBooleen(l, -1); break;
-      case 7: c.GereTVA = LitBooleen(l, 1); break;
-      case 8: c.TVACreation = LitBooleen(l, 1); break;
-      case 9: c.TaillePolice = LitBooleen(l, 1); break;
-    }
-  }
-  if (!Suivante(f, l)) return false;
-  {
-    // Ten characters at most: the options are read one character at a time.
-    std::string t = LitTexteFichier(l);
-    std::size_t i = 0;
-    for (int n = 0; n < 10 && i < t.size(); ++n) LitCaractereUtf8(t, i);
-    c.OptionsRecettes = NombreCaracteres(t) < 10 ? std::string(OptionsRecettesDefaut) : t.substr(0, i);
-  }
-  for (auto& r : c.ReserveStructure) {
-    if (!Suivante(f, l)) return false;
-    r = LitEntier16(l);
-  }
-  return true;
+    for (int a = 1; a <= NombreMedecins; ++a) v.montant(c.ChiffreAffaires[m][a]);
+  for (int k = 0; k <= 100; ++k) v.entier(c.RepartitionColonne[k], 0, 3, 0);
+  v.entier(c.RepartitionDefaut, 0, 4, 0);
+  v.entier(c.MoisCourant, 1, NombreMois, 1);
+  v.entier(c.PresentationCourante, 0, NombrePresentations - 1, 0);
+  v.booleen(c.CalculCoche, Vrai::MoinsUn);
+  v.booleen(c.CalculAuto, Vrai::MoinsUn);
+  Couleurs(v, c.Couleurs);
+  v.booleen(c.Groupe, Vrai::MoinsUn);
+  v.booleen(c.GereTVA, Vrai::Un);
+  v.booleen(c.TVACreation, Vrai::Un);
+  Taille(v, c.TaillePolice);
+  Options(v, c.OptionsRecettes);
+  for (auto& r : c.ReserveStructure) v.entier(r);
 }
 
-void Modifie(Compta& c) { c.StructureModifiee = -1; }
+// Section 13: layout 4, missing in older files.
+template <class V, class C>
+void ChampsPresentationTva(V& v, C& c) {
+  for (int i = 0; i < PositionsFichier; ++i) v.entier(c.Presentations[4][i], 0, NombreTypesColonnes - 1, 0);
+}
+
+void Modifie(Compta& c) { c.Modifs.StructureModifiee = true; }
 
 void DefautsRecettes(Compta& c) {
   auto defaut = [&c](int k, const char* texte) {
@@ -150,16 +120,15 @@ void ConstruitListes(Compta& c) {
 RapportStructure LitContenuStructure(Compta& c, std::string_view octets) {
   RapportStructure r;
   LecteurLignes f(octets);
-  const bool complet = LitColonnes(f, {c.LibellesColonnes, c.Presentations, c.Correspondance2035}, r.valeursCorrigees) &&
-                       LitReglages(f, c, r.valeursCorrigees);
-  r.tronque = !complet;
-  bool finAtteinte = !complet;
-  std::string_view l;
-  for (int p = 0; p < PositionsFichier && !finAtteinte; ++p) {
-    if (!Suivante(f, l)) finAtteinte = true;
-    else c.Presentations[4][p] = DansBornes(l, 0, NombreTypesColonnes - 1, 0, r.valeursCorrigees);
-  }
-  if (finAtteinte) {
+  LecteurChamps v(f);
+  ChampsColonnes(v, c.LibellesColonnes, c.Presentations, c.Correspondance2035);
+  ChampsReglages(v, c);
+  r.tronque = !v.ok();
+  // Layout 4 is read on its own: an older file simply ends before it.
+  LecteurChamps tva(f);
+  if (v.ok()) ChampsPresentationTva(tva, c);
+  r.valeursCorrigees = v.corriges() + tva.corriges();
+  if (!v.ok() || !tva.ok()) {
     std::copy(PresentationTvaDefaut.begin(), PresentationTvaDefaut.end(), c.Presentations[4].begin());
     Modifie(c);
   }
@@ -184,29 +153,15 @@ RapportStructure ChargeStructure(Compta& c, const std::filesystem::path& base) {
 std::string ContenuStructure(const Compta& c) {
   std::string s;
   s.reserve(16384);
-  for (int k = 1; k <= LabelsFichier; ++k) AjouteLigne(s, EcritTexteFichier(c.LibellesColonnes[k]));
-  for (int p = 0; p < 4; ++p)
-    for (int i = 0; i < PositionsFichier; ++i) AjouteLigne(s, FormatEntierFichier(c.Presentations[p][i]));
-  for (int k = 0; k < PositionsFichier; ++k) AjouteLigne(s, FormatEntierFichier(c.Correspondance2035[k]));
-  for (int a = 1; a <= NombreMedecins; ++a) AjouteLigne(s, EcritTexteFichier(c.NomsMedecins[a]));
-  for (int m = 0; m < NombreMois; ++m)
-    for (int a = 1; a <= NombreMedecins; ++a) AjouteLigne(s, FormatDecimalFichier(c.ChiffreAffaires[m][a]));
-  for (int k = 0; k <= 100; ++k) AjouteLigne(s, FormatEntierFichier(c.RepartitionColonne[k]));
-  for (std::int16_t v : {c.RepartitionDefaut, c.MoisCourant, c.PresentationCourante, c.CalculCoche, c.CalculAuto,
-                         c.Couleurs, c.Groupe, c.GereTVA, c.TVACreation, c.TaillePolice})
-    AjouteLigne(s, FormatEntierFichier(v));
-  AjouteLigne(s, EcritTexteFichier(c.OptionsRecettes));
-  for (std::int16_t v : c.ReserveStructure) AjouteLigne(s, FormatEntierFichier(v));
-  for (int i = 0; i < PositionsFichier; ++i) AjouteLigne(s, FormatEntierFichier(c.Presentations[4][i]));
+  EcrivainChamps v(s);
+  ChampsColonnes(v, c.LibellesColonnes, c.Presentations, c.Correspondance2035);
+  ChampsReglages(v, c);
+  ChampsPresentationTva(v, c);
   return s;
 }
 
-std::optional<std::string> EcritStructure(Compta& c, const std::filesystem::path& base) {
-  // A blank value would read back as the default anyway; write the default itself.
-  if (EstVide(c.OptionsRecettes)) c.OptionsRecettes = OptionsRecettesDefaut;
-  auto erreur = EcritFichierJournal(base, ".qjs", ".zjs", ContenuStructure(c));
-  if (!erreur) c.StructureModifiee = 0;
-  return erreur;
+std::optional<std::string> EcritStructure(const Compta& c, const std::filesystem::path& base) {
+  return EcritFichierJournal(base, ".qjs", ".zjs", ContenuStructure(c));
 }
 
 RapportStructure RecupereContenuStructure(Compta& c, std::string_view octets) {
@@ -216,7 +171,10 @@ RapportStructure RecupereContenuStructure(Compta& c, std::string_view octets) {
   auto presentations = c.Presentations;
   auto correspondance = c.Correspondance2035;
   LecteurLignes f(octets);
-  if (!LitColonnes(f, {*libelles, presentations, correspondance}, r.valeursCorrigees)) {
+  LecteurChamps v(f);
+  ChampsColonnes(v, *libelles, presentations, correspondance);
+  r.valeursCorrigees = v.corriges();
+  if (!v.ok()) {
     r.tronque = true;
     return r;
   }

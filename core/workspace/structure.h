@@ -29,8 +29,8 @@ RapportStructure ChargeStructure(Compta& c, const std::filesystem::path& base);
 
 // The file content of c's structure.
 std::string ContenuStructure(const Compta& c);
-// Writes base + ".qjs" (previous version kept as ".zjs"); on success StructureModifiee := 0.
-std::optional<std::string> EcritStructure(Compta& c, const std::filesystem::path& base);
+// Writes base + ".qjs" (previous version kept as ".zjs"); the error message on failure.
+std::optional<std::string> EcritStructure(const Compta& c, const std::filesystem::path& base);
 
 // Replaces c's labels, layouts 0..3 and 2035 correspondence by those of the content or file;
 // associates, turnover, settings and layout 4 stay. Nothing changes when the file is absent

@@ -5,7 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/processus.h"
 

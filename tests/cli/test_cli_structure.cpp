@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/workspace/compta.h"
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 #include "core/workspace/modeles.h"
 #include "tests/support/fixtures.h"
 

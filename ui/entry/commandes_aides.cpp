@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/entry/fichier_aides.h"
+#include "core/main/carnolets.h"
 #include "ui/entry/frm_modif_aide.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
@@ -12,14 +13,8 @@
 namespace qjk::ui {
 namespace {
 
-// The ledger window of the active slot.
-FrmTableau* FenetreActive(FrmMain& f) {
-  if (FrmTableau* t = f.fenetreActive()) return t;
-  return f.fenetre(f.espace().NoCompta);
-}
-
 void ModifieAides(FrmMain& f) {
-  FrmTableau* t = FenetreActive(f);
+  FrmTableau* t = f.fenetreActive();
   if (!t) return;
   FrmModifAide fenetre(t->compta(), &f);
   fenetre.exec();
@@ -31,7 +26,7 @@ bool Confirme(FrmMain& f, const QString& question) {
 }
 
 void RecupereAidesAutreLivre(FrmMain& f) {
-  FrmTableau* t = FenetreActive(f);
+  FrmTableau* t = f.fenetreActive();
   if (!t) return;
   if (!Confirme(f, "Récupérer les textes d'aide de saisie des recettes dépenses d'une autre compta ?\n"
                    "Attention les textes d'aide de la présente compta seront effacées.\n"))
@@ -42,7 +37,7 @@ void RecupereAidesAutreLivre(FrmMain& f) {
   const QString chemin = dialogues().FichierAOuvrir(&f, "Ouvrir", f.dossier(), "Fichiers QJK (*.qjk *.QJK)");
   if (chemin.isEmpty()) return;
   const QFileInfo fichier(chemin);
-  if (fichier.fileName().startsWith("structure", Qt::CaseInsensitive)) {
+  if (EstNomStructure(fichier.fileName().toStdString())) {
     dialogues().Message(&f, "QJK", "Ne pas utiliser 'structure'", Dialogues::Boutons::Ok,
                         Dialogues::Icone::Avertissement);
     return;
@@ -79,8 +74,8 @@ void RecupereAidesAutreLivre(FrmMain& f) {
 }  // namespace
 
 void ConnecteCommandesAides(FrmMain& f) {
-  f.Connecte("mnumodifaide", [&f] { ModifieAides(f); });
-  f.Connecte("mnurecupaide", [&f] { RecupereAidesAutreLivre(f); });
+  f.Connecte(Commande::mnumodifaide, [&f] { ModifieAides(f); });
+  f.Connecte(Commande::mnurecupaide, [&f] { RecupereAidesAutreLivre(f); });
 }
 
 }  // namespace qjk::ui

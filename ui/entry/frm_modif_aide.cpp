@@ -145,6 +145,6 @@ void FrmModifAide::Deplace(int (*operation)(TableAides&, int)) {
 }
 
 // Closing the journal must ask to save what was edited here.
-void FrmModifAide::Modifie() { c_.AidesModifiees = -1; }
+void FrmModifAide::Modifie() { c_.Modifs.AidesModifiees = true; }
 
 }  // namespace qjk::ui

@@ -9,28 +9,29 @@
 namespace qjk::ui {
 
 void ConnecteCommandesTableau(FrmMain& f) {
-  auto surActive = [&f](const char* nom, std::function<void(FrmTableau&)> commande) {
-    f.Connecte(nom, [&f, commande = std::move(commande)] {
+  auto surActive = [&f](Commande c, std::function<void(FrmTableau&)> commande) {
+    f.Connecte(c, [&f, commande = std::move(commande)] {
       if (FrmTableau* t = f.fenetreActive()) commande(*t);
     });
   };
-  const char* structures[] = {"mnustructA", "mnustructB", "mnustructC", "mnuStructd", "mnuStructE"};
+  const Commande structures[] = {Commande::mnustructA, Commande::mnustructB, Commande::mnustructC,
+                                 Commande::mnuStructd, Commande::mnuStructE};
   for (int n = 0; n < 5; ++n) surActive(structures[n], [n](FrmTableau& t) { t.ChoisitStructure(n); });
-  surActive("mnuTableauEnCouleurs", [](FrmTableau& t) { t.ChoisitCouleurs(-1); });
-  surActive("MnuTableauNoir", [](FrmTableau& t) { t.ChoisitCouleurs(0); });
-  surActive("Mnulignesurbrillance", [](FrmTableau& t) { t.Surbrillance(); });
-  surActive("mnu1lignesur2", [](FrmTableau& t) { t.BasculeUneLigneSurDeux(); });
-  surActive("mnuColoreLigne", [](FrmTableau& t) { t.BasculeLigneVerte(); });
-  surActive("mnuPetiteTaille", [](FrmTableau& t) { t.ChoisitTaille(0); });
-  surActive("mnuGrandeTaille", [](FrmTableau& t) { t.ChoisitTaille(1); });
-  surActive("mnuAfficherecettes", [](FrmTableau& t) { t.ChoisitVue("R"); });
-  surActive("mnuAffichedépenses", [](FrmTableau& t) { t.ChoisitVue("D"); });
-  surActive("mnuAffichetout", [](FrmTableau& t) { t.ChoisitVue("RD"); });
-  surActive("mnucalculauto", [](FrmTableau& t) { t.ChoisitCalculAutomatique(true); });
-  surActive("mnucalculautoOff", [](FrmTableau& t) { t.ChoisitCalculAutomatique(false); });
-  surActive("mnucalculcoche", [](FrmTableau& t) { t.ChoisitCalculSurCoche(true); });
-  surActive("mnucalculnoncoche", [](FrmTableau& t) { t.ChoisitCalculSurCoche(false); });
-  surActive("mnuTotaux", [](FrmTableau& t) { t.ChoisitOnglet(12); });
+  surActive(Commande::mnuTableauEnCouleurs, [](FrmTableau& t) { t.ChoisitCouleurs(ModeCouleurs::EnCouleur); });
+  surActive(Commande::MnuTableauNoir, [](FrmTableau& t) { t.ChoisitCouleurs(ModeCouleurs::Noir); });
+  surActive(Commande::Mnulignesurbrillance, [](FrmTableau& t) { t.Surbrillance(); });
+  surActive(Commande::mnu1lignesur2, [](FrmTableau& t) { t.BasculeUneLigneSurDeux(); });
+  surActive(Commande::mnuColoreLigne, [](FrmTableau& t) { t.BasculeLigneVerte(); });
+  surActive(Commande::mnuPetiteTaille, [](FrmTableau& t) { t.ChoisitTaille(TailleCaracteres::Petite); });
+  surActive(Commande::mnuGrandeTaille, [](FrmTableau& t) { t.ChoisitTaille(TailleCaracteres::Grande); });
+  surActive(Commande::mnuAfficherecettes, [](FrmTableau& t) { t.ChoisitVue(Vue::Recettes); });
+  surActive(Commande::mnuAffichedepenses, [](FrmTableau& t) { t.ChoisitVue(Vue::Depenses); });
+  surActive(Commande::mnuAffichetout, [](FrmTableau& t) { t.ChoisitVue(Vue::Tout); });
+  surActive(Commande::mnucalculauto, [](FrmTableau& t) { t.ChoisitCalculAutomatique(true); });
+  surActive(Commande::mnucalculautoOff, [](FrmTableau& t) { t.ChoisitCalculAutomatique(false); });
+  surActive(Commande::mnucalculcoche, [](FrmTableau& t) { t.ChoisitCalculSurCoche(true); });
+  surActive(Commande::mnucalculnoncoche, [](FrmTableau& t) { t.ChoisitCalculSurCoche(false); });
+  surActive(Commande::mnuTotaux, [](FrmTableau& t) { t.ChoisitOnglet(12); });
   QObject::connect(&f, &FrmMain::choixListe, &f, [&f] {
     if (FrmTableau* t = f.fenetreActive()) t->MiseaJourLigne();
   });

@@ -39,7 +39,7 @@ void FrmPenseBete::Quitter() {
   const QString t = texte_->toPlainText();
   const int m = std::clamp<int>(c_.MoisCourant, 1, NombreMois);
   if (!t.trimmed().isEmpty()) c_.NotesMois[m] = QString(t).replace("\n", "\r\n").toStdString();
-  c_.DonneesModifiees = -1;
+  c_.Modifs.DonneesModifiees = true;
   accept();
 }
 

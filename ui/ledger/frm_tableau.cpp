@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 #include "core/compute/calcul_compta.h"
-#include "core/workspace/journal.h"
 #include "ui/ledger/dlg_choix_destination.h"
 #include "ui/ledger/frm_pense_bete.h"
 #include "ui/ledger/grille_vue.h"
@@ -72,10 +71,9 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, cons
 
 }  // namespace
 
-FrmTableau::FrmTableau(Espace& espace, int slot, QWidget* parent) : QWidget(parent), espace_(espace) {
+FrmTableau::FrmTableau(Espace& espace, int slot, QWidget* parent) : QWidget(parent), espace_(espace), slot_(slot) {
   setObjectName("FrmTableau");
   setAttribute(Qt::WA_DeleteOnClose);
-  tag_ = QString(" %1").arg(slot);
 
   modele_ = new ModeleGrille(this);
   grille_ = new GrilleVue(this);
@@ -116,7 +114,7 @@ FrmTableau::FrmTableau(Espace& espace, int slot, QWidget* parent) : QWidget(pare
   connect(grille_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& courant) { CelluleChangee(courant); });
   connect(grille_, &GrilleVue::touche, this, [this](const QString& t) {
-    if (!grille_->currentIndex().isValid() || !ToucheOuvreEdition(compta(), TypeCourant())) return;
+    if (!grille_->currentIndex().isValid() || !ToucheOuvreEdition(modele_->contenu().plan, TypeCourant())) return;
     OuvreEdition(t);
   });
   connect(grille_, &GrilleVue::doubleClic, this, &FrmTableau::DoubleClic);
@@ -179,7 +177,7 @@ void FrmTableau::CreeHaut(QWidget* haut) {
     l->addWidget(t);
   }
   connect(structures_, &QButtonGroup::idClicked, this, &FrmTableau::ChoisitStructure);
-  connect(btCoche_, &QPushButton::clicked, this, [this] { ChoisitCalculSurCoche(!Vrai(compta().CalculCoche)); });
+  connect(btCoche_, &QPushButton::clicked, this, [this] { ChoisitCalculSurCoche(!compta().CalculCoche); });
   connect(btPenseBete_, &QPushButton::clicked, this, &FrmTableau::Notes);
 }
 
@@ -197,25 +195,31 @@ void FrmTableau::CreeBarreOutils() {
   QStyle* s = style();
   const Outil outils[] = {
       {"Enregistrer", "Enregistrer la compta en cours.", s->standardIcon(QStyle::SP_DialogSaveButton),
-       [this] { Declenche("mnuFileSave"); }},
-      {"Imprimer", "", IconeTexte("Imp"), [this] { Declenche("mnuFilePrint"); }},
-      {"Couper", "Couper la ligne", IconeTexte("Cp"), [this] { Declenche("mnuEditCut"); }},
-      {"Copier", "Copier la ligne", IconeTexte("Co"), [this] { Declenche("mnuEditCopy"); }},
-      {"Coller", "Coller la ligne dans le mois en cours", IconeTexte("Cl"), [this] { Declenche("mnuEditPaste"); }},
-      {"Supprimer", "Supprimer la ligne", s->standardIcon(QStyle::SP_TrashIcon), [this] { Declenche("mnuEfface"); }},
-      {"Rechercher", "Rechercher une ligne", IconeTexte("?"), [this] { Declenche("mnuCherche"); }},
-      {"PetiteTaille", "Caractère en petite taille", IconeTexte("a"), [this] { ChoisitTaille(0); }},
-      {"GrandeTaille", "Caractères en grande taille", IconeTexte("A"), [this] { ChoisitTaille(1); }},
+       [this] { emit commande(Commande::mnuFileSave); }},
+      {"Imprimer", "", IconeTexte("Imp"), [this] { emit commande(Commande::mnuFilePrint); }},
+      {"Couper", "Couper la ligne", IconeTexte("Cp"), [this] { emit commande(Commande::mnuEditCut); }},
+      {"Copier", "Copier la ligne", IconeTexte("Co"), [this] { emit commande(Commande::mnuEditCopy); }},
+      {"Coller", "Coller la ligne dans le mois en cours", IconeTexte("Cl"),
+       [this] { emit commande(Commande::mnuEditPaste); }},
+      {"Supprimer", "Supprimer la ligne", s->standardIcon(QStyle::SP_TrashIcon),
+       [this] { emit commande(Commande::mnuEfface); }},
+      {"Rechercher", "Rechercher une ligne", IconeTexte("?"), [this] { emit commande(Commande::mnuCherche); }},
+      {"PetiteTaille", "Caractère en petite taille", IconeTexte("a"),
+       [this] { ChoisitTaille(TailleCaracteres::Petite); }},
+      {"GrandeTaille", "Caractères en grande taille", IconeTexte("A"),
+       [this] { ChoisitTaille(TailleCaracteres::Grande); }},
       {"ColoreLigne", "Colorer la ligne en cours", IconeTexte("▬", QColor(0, 160, 0)), [this] { BasculeLigneVerte(); }},
       {"calcul", "Calculs automatiques", IconeTexte("Σ"), [this] { ChoisitCalculAutomatique(true); }},
       {"pascalcul", "Pas de calculs", IconeTexte("Σ", QColor(160, 160, 160)), [this] { ChoisitCalculAutomatique(false); }},
-      {"Couleur", "Tableau en couleur", IconeTexte("C", QColor(0, 0, 255)), [this] { ChoisitCouleurs(-1); }},
-      {"noirblanc", "Tableau en noir et blanc", IconeTexte("N", Qt::black), [this] { ChoisitCouleurs(0); }},
+      {"Couleur", "Tableau en couleur", IconeTexte("C", QColor(0, 0, 255)),
+       [this] { ChoisitCouleurs(ModeCouleurs::EnCouleur); }},
+      {"noirblanc", "Tableau en noir et blanc", IconeTexte("N", Qt::black),
+       [this] { ChoisitCouleurs(ModeCouleurs::Noir); }},
       {"lignesurbrillance", "Voir certaines lignes en couleur", IconeTexte("S", QColor(200, 0, 200)),
        [this] { Surbrillance(); }},
-      {"Affichedepenses", "Affiche dépenses uniquement", IconeTexte("D"), [this] { ChoisitVue("D"); }},
-      {"Afficherecettes", "Affiche recettes uniquement", IconeTexte("R"), [this] { ChoisitVue("R"); }},
-      {"Affichetout", "Affiche recettes et dépenses", IconeTexte("RD"), [this] { ChoisitVue("RD"); }},
+      {"Affichedepenses", "Affiche dépenses uniquement", IconeTexte("D"), [this] { ChoisitVue(Vue::Depenses); }},
+      {"Afficherecettes", "Affiche recettes uniquement", IconeTexte("R"), [this] { ChoisitVue(Vue::Recettes); }},
+      {"Affichetout", "Affiche recettes et dépenses", IconeTexte("RD"), [this] { ChoisitVue(Vue::Tout); }},
   };
   for (const Outil& o : outils) {
     QAction* a = barre_->addAction(o.icone, QString::fromUtf8(o.cle));
@@ -275,10 +279,10 @@ void FrmTableau::InitialiseAffichageCompta() {
   setWindowTitle(QString::fromStdString(c.NomCompta));
   aides_ = ConstruitAides(&c);
   AppliqueStyle();
-  c.ModeAffichage = "RD";
+  vue_.ModeAffichage = Vue::Tout;
   labelRD_->clear();
   MetsAJourBoutons();
-  ChoisitOnglet(std::clamp<int>(c.MoisCourant, 1, NombreMois) - 1);
+  ChoisitOnglet(MoisAffiche(c) - 1);
   MetsAJourNotes();
   AfficheGroupe();
   if (liste_) liste_->clear();
@@ -298,14 +302,17 @@ void FrmTableau::MetsAJourBoutons() {
   auto presse = [this](const char* cle, bool etat) {
     if (QAction* a = barre_->findChild<QAction*>(cle)) a->setChecked(etat);
   };
-  presse(c.TaillePolice == 1 ? "GrandeTaille" : "PetiteTaille", true);
-  presse(Vrai(c.CalculAuto) ? "calcul" : "pascalcul", true);
-  presse(c.Couleurs == -1 ? "Couleur" : "noirblanc", true);
-  presse(c.ModeAffichage == "R" ? "Afficherecettes" : c.ModeAffichage == "D" ? "Affichedepenses" : "Affichetout", true);
-  presse("ColoreLigne", Vrai(c.ColoreLigneCourante));
+  presse(c.TaillePolice == TailleCaracteres::Grande ? "GrandeTaille" : "PetiteTaille", true);
+  presse(c.CalculAuto ? "calcul" : "pascalcul", true);
+  presse(c.Couleurs == ModeCouleurs::EnCouleur ? "Couleur" : "noirblanc", true);
+  presse(vue_.ModeAffichage == Vue::Recettes   ? "Afficherecettes"
+         : vue_.ModeAffichage == Vue::Depenses ? "Affichedepenses"
+                                               : "Affichetout",
+         true);
+  presse("ColoreLigne", vue_.ColoreLigneCourante);
   if (QAbstractButton* t = structures_->button(std::clamp<int>(c.PresentationCourante, 0, NombrePresentations - 1)))
     t->setChecked(true);
-  const bool surCoche = Vrai(c.CalculCoche);
+  const bool surCoche = c.CalculCoche;
   btCoche_->setChecked(!surCoche);
   btCoche_->setText(surCoche ? "Solde sur coché" : "Solde tt lignes");
 }
@@ -319,7 +326,7 @@ void FrmTableau::MontreBoutonsMois(bool mois) {
 
 void FrmTableau::MetsAJourNotes() {
   const Compta& c = compta();
-  const std::string& note = c.NotesMois[std::clamp<int>(c.MoisCourant, 1, NombreMois)];
+  const std::string& note = c.NotesMois[MoisAffiche(c)];
   const bool presente = note.find_first_not_of(" \t\r\n") != std::string::npos;
   btPenseBete_->setIcon(QIcon(ImageNotes(presente)));
   btPenseBete_->setProperty("notePresente", presente);
@@ -327,7 +334,7 @@ void FrmTableau::MetsAJourNotes() {
 
 void FrmTableau::AfficheGroupe() {
   const Compta& c = compta();
-  imageGroupe_->setPixmap(ImageGroupe(Vrai(c.Groupe)));
+  imageGroupe_->setPixmap(ImageGroupe(c.Groupe));
   panneauGroupe_->setText(QString::fromStdString(TexteStatutGroupe(c)));
 }
 
@@ -342,14 +349,14 @@ void FrmTableau::AfficheTableau() {
   const int defilementV = grille_->verticalScrollBar()->value();
   const int defilementH = grille_->horizontalScrollBar()->value();
 
-  const bool grand = c.TaillePolice == 1;
+  const bool grand = c.TaillePolice == TailleCaracteres::Grande;
   const QFont police = PoliceGrille(grand);
   modele_->ChoisitPolice(police);
   grille_->setFont(police);
   grille_->boite()->setFont(police);
   OptionsGrille o;
   o.separateur = Separateur();
-  modele_->Construit(c, o);
+  modele_->Construit(c, resultats(), vue_, o);
 
   const ContenuGrille& g = modele_->contenu();
   const double dpi = grille_->logicalDpiX();
@@ -357,7 +364,7 @@ void FrmTableau::AfficheTableau() {
   // The narrowest columns still hold a day of two digits in whatever font replaced the design one.
   const int minimum = mesure.horizontalAdvance("31") + 8;
   for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
-    const int twips = g.largeurs[col] ? g.largeurs[col] : LargeurStandard(grand);
+    const int twips = LargeurEnTwips(g.largeurs[col], grand);
     grille_->setColumnWidth(col, std::max(minimum, static_cast<int>(twips * dpi / 1440 + 0.5)));
   }
   grille_->verticalHeader()->setDefaultSectionSize(mesure.height() + 4);
@@ -370,7 +377,7 @@ void FrmTableau::AfficheTableau() {
 
   const int r = std::min(rangee, modele_->rowCount() - 1);
   grille_->setCurrentIndex(modele_->index(r, colonne));
-  modele_->ColoreRangee(Vrai(c.ColoreLigneCourante) && !Vrai(c.VueTotaux) ? r : -1);
+  modele_->ColoreRangee(vue_.ColoreLigneCourante && !vue_.VueTotaux ? r : -1);
   grille_->verticalScrollBar()->setValue(defilementV);
   grille_->horizontalScrollBar()->setValue(defilementH);
   affichageTermine_ = true;
@@ -382,7 +389,7 @@ void FrmTableau::ChoisitOnglet(int k) {
   Compta& c = compta();
   FermeEdition();
   if (k == NombreMois) {
-    c.VueTotaux = -1;
+    vue_.VueTotaux = true;
     modele_->ColoreRangee(-1);
     AfficheTableau();
     labelRD_->clear();
@@ -392,12 +399,12 @@ void FrmTableau::ChoisitOnglet(int k) {
     grille_->setCurrentIndex(modele_->index(i.isValid() ? i.row() : 0, 3));
   } else {
     c.MoisCourant = static_cast<std::int16_t>(k + 1);
-    c.VueTotaux = 0;
+    vue_.VueTotaux = false;
     AfficheTableau();
     grille_->scrollToTop();
     const QModelIndex i = grille_->currentIndex();
     grille_->setCurrentIndex(modele_->index(0, i.isValid() ? i.column() : 0));
-    c.RangeeCourante = 0;
+    rangeeCourante_ = 0;
     labelMois_->setText(QString::fromUtf8(NomsMois[k + 1].data(), static_cast<qsizetype>(NomsMois[k + 1].size())));
     MetsAJourNotes();
     MontreBoutonsMois(true);
@@ -407,14 +414,14 @@ void FrmTableau::ChoisitOnglet(int k) {
 
 void FrmTableau::CelluleChangee(const QModelIndex& courant) {
   if (affichageEnCours_ || !courant.isValid()) return;
-  Compta& c = compta();
+  const Compta& c = compta();
   const int k = modele_->typeColonne(courant.column());
   if (auto t = TexteStatutFranc(k, modele_->cellule(courant.row(), courant.column()), Separateur()))
     panneauFranc_->setText(QString::fromStdString(*t));
   FermeEdition();
-  c.RangeeCourante = static_cast<std::int16_t>(courant.row());
-  c.ColonneCourante = static_cast<std::int16_t>(courant.column());
-  if (Vrai(c.ColoreLigneCourante) && !Vrai(c.VueTotaux)) modele_->ColoreRangee(courant.row());
+  rangeeCourante_ = courant.row();
+  colonneCourante_ = courant.column();
+  if (vue_.ColoreLigneCourante && !vue_.VueTotaux) modele_->ColoreRangee(courant.row());
   if (affichageTermine_) RemplitListe(k);
   panneauAide_->setText(QString::fromStdString(TexteStatutAide(c, aides_, k)));
 }
@@ -435,8 +442,8 @@ void FrmTableau::OuvreEdition(const QString& tape) {
   QString texte;
   if (!tape.isEmpty()) {
     const std::string cellule = i.data(Qt::DisplayRole).toString().toStdString();
-    texte = QString::fromStdString(
-        TexteOuverture(c, i.row(), modele_->typeColonne(i.column()), cellule, tape.toStdString(), Separateur()));
+    texte = QString::fromStdString(TexteOuverture(c, modele_->contenu().plan, i.row(), modele_->typeColonne(i.column()),
+                                                  cellule, tape.toStdString(), Separateur()));
   }
   BoiteEdition* b = grille_->boite();
   grille_->scrollTo(i);
@@ -460,8 +467,7 @@ void FrmTableau::FocusRecu() {
   BoiteEdition* b = grille_->boite();
   if (!b->isVisible()) return;
   // Leaving the box by a click shows its text in the cell; the line itself is not changed.
-  const Compta& c = compta();
-  modele_->AfficheProvisoirement(c.RangeeCourante, c.ColonneCourante, b->text());
+  modele_->AfficheProvisoirement(rangeeCourante_, colonneCourante_, b->text());
   b->hide();
 }
 
@@ -479,13 +485,13 @@ SaisieGrille FrmTableau::Saisie(const QString& texte) const {
 }
 
 void FrmTableau::Valide(int deplacement) {
-  Compta& c = compta();
   BoiteEdition* b = grille_->boite();
   const QString texte = b->text();
-  const int rangee = c.RangeeCourante, colonne = c.ColonneCourante;
+  const int rangee = rangeeCourante_, colonne = colonneCourante_;
   b->hide();
   grille_->setFocus();
-  const ResultatEdition r = qjk::MiseaJourLigne(c, rangee, modele_->typeColonne(colonne), Saisie(texte));
+  const ResultatEdition r = qjk::MiseaJourLigne(compta(), resultats(), modele_->contenu().plan, rangee,
+                                                modele_->typeColonne(colonne), Saisie(texte));
   if (r.viderBoite) b->clear();
   Montre(r.messages);
   if (r.change) AfficheTableau();
@@ -496,11 +502,11 @@ void FrmTableau::Valide(int deplacement) {
 }
 
 void FrmTableau::MiseaJourLigne() {
-  Compta& c = compta();
   const SaisieGrille s = Saisie(grille_->boite()->text());
   grille_->boite()->hide();
-  const int rangee = c.RangeeCourante, colonne = c.ColonneCourante;
-  const ResultatEdition r = qjk::MiseaJourLigne(c, rangee, modele_->typeColonne(colonne), s);
+  const int rangee = rangeeCourante_, colonne = colonneCourante_;
+  const ResultatEdition r =
+      qjk::MiseaJourLigne(compta(), resultats(), modele_->contenu().plan, rangee, modele_->typeColonne(colonne), s);
   if (r.viderBoite) grille_->boite()->clear();
   Montre(r.messages);
   if (r.change) AfficheTableau();
@@ -513,11 +519,12 @@ void FrmTableau::MiseaJourLigne() {
 void FrmTableau::DoubleClic(const QModelIndex& i) {
   if (grille_->boite()->isVisible()) return;
   Compta& c = compta();
-  switch (ActionDoubleClic(c, i.row(), modele_->typeColonne(i.column()))) {
+  const PlanGrille& plan = modele_->contenu().plan;
+  switch (ActionDoubleClic(c, plan, i.row(), modele_->typeColonne(i.column()))) {
     case DoubleClic::Rien:
       return;
     case DoubleClic::Coche:
-      if (BasculeCoche(c, i.row())) AfficheTableau();
+      if (BasculeCoche(c, resultats(), plan, i.row())) AfficheTableau();
       return;
     case DoubleClic::Edition:
       OuvreEdition(" ");
@@ -540,18 +547,14 @@ void FrmTableau::Montre(const std::vector<MessageGrille>& messages) {
                         QString::fromStdString(m.texte), Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
 }
 
-void FrmTableau::Declenche(const char* commandePrincipale) {
-  if (QAction* a = window()->findChild<QAction*>(commandePrincipale); a && a->isEnabled()) a->trigger();
-}
-
 void FrmTableau::Notes() {
   FrmPenseBete notes(compta(), this);
   notes.exec();
   MetsAJourNotes();
 }
 
-void FrmTableau::ChoisitCouleurs(int couleurs) {
-  compta().Couleurs = static_cast<std::int16_t>(couleurs);
+void FrmTableau::ChoisitCouleurs(ModeCouleurs couleurs) {
+  compta().Couleurs = couleurs;
   MetsAJourBoutons();
   AfficheTableau();
 }
@@ -560,38 +563,35 @@ void FrmTableau::Surbrillance() {
   Compta& c = compta();
   DlgChoixDestination choix(c, this);
   if (choix.exec() == QDialog::Accepted && choix.code()) {
-    c.Couleurs = 2;
-    c.DestinationSurbrillance = static_cast<std::int16_t>(*choix.code());
+    c.Couleurs = ModeCouleurs::Surbrillance;
+    vue_.DestinationSurbrillance = static_cast<std::int16_t>(*choix.code());
   }
   MetsAJourBoutons();
   AfficheTableau();
 }
 
 void FrmTableau::BasculeUneLigneSurDeux() {
-  Compta& c = compta();
-  c.ColoreLigneCourante = 0;
-  c.UneLigneSurDeux = Booleen(!Vrai(c.UneLigneSurDeux));
+  vue_.ColoreLigneCourante = false;
+  vue_.UneLigneSurDeux = !vue_.UneLigneSurDeux;
   MetsAJourBoutons();
   AfficheTableau();
 }
 
 void FrmTableau::BasculeLigneVerte() {
-  Compta& c = compta();
-  c.ColoreLigneCourante = Booleen(!Vrai(c.ColoreLigneCourante));
-  modele_->ColoreRangee(Vrai(c.ColoreLigneCourante) && !Vrai(c.VueTotaux) ? c.RangeeCourante : -1);
+  vue_.ColoreLigneCourante = !vue_.ColoreLigneCourante;
+  modele_->ColoreRangee(vue_.ColoreLigneCourante && !vue_.VueTotaux ? rangeeCourante_ : -1);
   MetsAJourBoutons();
 }
 
-void FrmTableau::ChoisitTaille(int taille) {
-  compta().TaillePolice = static_cast<std::int16_t>(taille);
+void FrmTableau::ChoisitTaille(TailleCaracteres taille) {
+  compta().TaillePolice = taille;
   MetsAJourBoutons();
   AfficheTableau();
 }
 
-void FrmTableau::ChoisitVue(const QString& mode) {
-  Compta& c = compta();
-  labelRD_->setText(mode == "R" ? "Recettes de" : mode == "D" ? "Dépenses de" : "");
-  c.ModeAffichage = mode.toStdString();
+void FrmTableau::ChoisitVue(Vue vue) {
+  labelRD_->setText(vue == Vue::Recettes ? "Recettes de" : vue == Vue::Depenses ? "Dépenses de" : "");
+  vue_.ModeAffichage = vue;
   MetsAJourBoutons();
   AfficheTableau();
 }
@@ -599,14 +599,14 @@ void FrmTableau::ChoisitVue(const QString& mode) {
 void FrmTableau::ChoisitCalculAutomatique(bool actif) {
   {
     CurseurOccupe occupe;
-    ChoisitCalculAuto(compta(), actif);
+    ChoisitCalculAuto(compta(), resultats(), actif);
   }
   MetsAJourBoutons();
   AfficheTableau();
 }
 
 void FrmTableau::ChoisitCalculSurCoche(bool surCoche) {
-  ChoisitCalculCoche(compta(), surCoche);
+  ChoisitCalculCoche(compta(), resultats(), surCoche);
   MetsAJourBoutons();
   AfficheTableau();
 }
@@ -621,14 +621,13 @@ void FrmTableau::ChoisitStructure(int n) {
 }
 
 void FrmTableau::closeEvent(QCloseEvent* e) {
-  Compta& c = compta();
-  if (c.modifie()) {
+  if (compta().modifie()) {
     const QString question = "Voulez vous enregistrer le travail de " + windowTitle() + " ?";
-    if (dialogues().MessageQJK(this, question) == "oui") {
+    if (dialogues().QuestionQJK(this, question)) {
       std::optional<std::string> erreur;
       {
         CurseurOccupe occupe;
-        erreur = EnregistreCompta(c);
+        erreur = espace_.Enregistre(slot_);
       }
       if (erreur) {
         // Nothing is lost: the window stays open with its work.
@@ -638,13 +637,9 @@ void FrmTableau::closeEvent(QCloseEvent* e) {
       }
     }
   }
-  const int slot = Slot();
-  c.ComptaOuverte = 0;
-  c.NomCompta.clear();
-  InitialiseCompta(c);
-  c.LignesModifiees = c.StructureModifiee = c.BiensModifies = c.DonneesModifiees = c.AidesModifiees = 0;
+  espace_.Ferme(slot_);
   e->accept();
-  emit fermee(slot);
+  emit fermee(slot_);
 }
 
 }  // namespace qjk::ui

@@ -1,7 +1,8 @@
 // FrmTableau: the ledger window of one slot: the month grid with its edit box, the 13 month
-// tabs, the buttons of the top area, the vertical tool bar and the status bar. It keeps its
-// slot number in its tag (" 0".." 3") and asks the save question when it closes with unsaved
-// work. Every rule about what the grid shows or how an edit changes a line lives in core.
+// tabs, the buttons of the top area, the vertical tool bar and the status bar. It owns its slot
+// number and what it shows of the journal (VueTableau), and asks the save question when it
+// closes with unsaved work. Every rule about what the grid shows or how an edit changes a line
+// lives in core.
 #pragma once
 
 #include <QPointer>
@@ -9,7 +10,8 @@
 #include <array>
 
 #include "core/ledger/edition.h"
-#include "core/workspace/espace.h"
+#include "core/main/espace.h"
+#include "ui/main/menus_principaux.h"
 
 class QAction;
 class QActionGroup;
@@ -30,9 +32,10 @@ class FrmTableau : public QWidget {
  public:
   FrmTableau(Espace& espace, int slot, QWidget* parent = nullptr);
 
-  const QString& Tag() const { return tag_; }
-  int Slot() const { return tag_.trimmed().toInt(); }
-  Compta& compta() { return espace_.Comptas[Slot()]; }
+  int Slot() const { return slot_; }
+  Compta& compta() { return espace_.compta(slot_); }
+  ResultatsCalcul& resultats() { return espace_.resultats(slot_); }
+  const VueTableau& vue() const { return vue_; }
   // The main window's choice list, filled for the kind of the current column.
   void ChoisitListe(QListWidget* liste) { liste_ = liste; }
 
@@ -47,12 +50,12 @@ class FrmTableau : public QWidget {
   void ChoisitOnglet(int k);
 
   // Commands of the main window's menus and of the tool bar.
-  void ChoisitCouleurs(int couleurs);
+  void ChoisitCouleurs(ModeCouleurs couleurs);
   void Surbrillance();
   void BasculeUneLigneSurDeux();
   void BasculeLigneVerte();
-  void ChoisitTaille(int taille);
-  void ChoisitVue(const QString& mode);
+  void ChoisitTaille(TailleCaracteres taille);
+  void ChoisitVue(Vue vue);
   void ChoisitCalculAutomatique(bool actif);
   void ChoisitCalculSurCoche(bool surCoche);
   void ChoisitStructure(int n);
@@ -62,6 +65,8 @@ class FrmTableau : public QWidget {
 
  signals:
   void fermee(int slot);
+  // A key of the tool bar that runs a main-window command.
+  void commande(Commande c);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -84,14 +89,15 @@ class FrmTableau : public QWidget {
   void ClicDroit(const QPoint& global);
   void FocusRecu();
   void Montre(const std::vector<MessageGrille>& messages);
-  void Declenche(const char* commandePrincipale);
   void Notes();
   void RemplitListe(int k);
   int TypeCourant() const;
   char Separateur() const;
 
   Espace& espace_;
-  QString tag_;
+  const int slot_;
+  VueTableau vue_;
+  int rangeeCourante_ = 0, colonneCourante_ = 0;  // the current cell, where the edit box opens
   QListWidget* liste_ = nullptr;  // owned by the main window, which outlives this one
   GrilleVue* grille_;
   ModeleGrille* modele_;

@@ -18,9 +18,9 @@ ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {
   contenu_.cellules.resize(static_cast<std::size_t>(contenu_.rangees) * ContenuGrille::Colonnes);
 }
 
-void ModeleGrille::Construit(Compta& c, const OptionsGrille& o) {
+void ModeleGrille::Construit(const Compta& c, const ResultatsCalcul& r, const VueTableau& v, const OptionsGrille& o) {
   beginResetModel();
-  ConstruitGrille(c, o, contenu_);
+  ConstruitGrille(c, r, v, o, contenu_);
   provisoires_.clear();
   endResetModel();
 }

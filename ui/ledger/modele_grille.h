@@ -16,8 +16,8 @@ class ModeleGrille : public QAbstractTableModel {
  public:
   explicit ModeleGrille(QObject* parent = nullptr);
 
-  // Rebuilds the content from c (one reset).
-  void Construit(Compta& c, const OptionsGrille& o);
+  // Rebuilds the content (one reset).
+  void Construit(const Compta& c, const ResultatsCalcul& r, const VueTableau& v, const OptionsGrille& o);
   const ContenuGrille& contenu() const { return contenu_; }
   const Cellule& cellule(int rangee, int colonne) const { return contenu_.at(rangee + 2, colonne); }
   int typeColonne(int colonne) const { return contenu_.types[colonne]; }

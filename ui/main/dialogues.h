@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/main/reponse.h"
+
 class QWidget;
 
 namespace qjk::ui {
@@ -32,9 +34,13 @@ class Dialogues {
                                  const QString& filtre) = 0;
   virtual QString FichierAEnregistrer(QWidget* parent, const QString& titre, const QString& dossier,
                                       const QString& filtre) = 0;
-  // The program's own message dialog: "*text" information, "+text" question with an input
-  // box, other text a yes/no question. Returns "oui", "non" or the typed text.
-  virtual QString MessageQJK(QWidget* parent, const QString& reponse) = 0;
+  // The program's own message dialog. oui: "&Oui" was chosen; texte: what was typed in the
+  // input box of a Saisie, trimmed.
+  struct ReponseQJK {
+    bool oui = false;
+    QString texte;
+  };
+  virtual ReponseQJK MessageQJK(QWidget* parent, GenreMessage genre, const QString& texte) = 0;
   // Opens a document (the help pages) in the desktop's viewer.
   virtual void OuvreDocument(const QUrl& url) = 0;
 
@@ -44,6 +50,13 @@ class Dialogues {
   }
   void Erreur(QWidget* parent, const QString& titre, const QString& texte) {
     Message(parent, titre, texte, Boutons::Ok, Icone::Critique);
+  }
+  void InformationQJK(QWidget* parent, const QString& texte) { MessageQJK(parent, GenreMessage::Information, texte); }
+  bool QuestionQJK(QWidget* parent, const QString& texte) { return MessageQJK(parent, GenreMessage::OuiNon, texte).oui; }
+  // The typed text; empty when "&Non" was chosen or nothing typed.
+  QString SaisieQJK(QWidget* parent, const QString& texte) {
+    const ReponseQJK r = MessageQJK(parent, GenreMessage::Saisie, texte);
+    return r.oui ? r.texte : QString();
   }
 };
 

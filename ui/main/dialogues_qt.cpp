@@ -68,10 +68,10 @@ QString DialoguesQt::FichierAEnregistrer(QWidget* parent, const QString& titre, 
   return QFileDialog::getSaveFileName(parent, titre, dossier, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-QString DialoguesQt::MessageQJK(QWidget* parent, const QString& reponse) {
-  DlgMessage dlg(reponse, parent);
+Dialogues::ReponseQJK DialoguesQt::MessageQJK(QWidget* parent, GenreMessage genre, const QString& texte) {
+  DlgMessage dlg(genre, texte, parent);
   dlg.exec();
-  return dlg.reponse();
+  return {dlg.oui(), dlg.texte()};
 }
 
 void DialoguesQt::OuvreDocument(const QUrl& url) { QDesktopServices::openUrl(url); }

@@ -14,7 +14,7 @@ class DialoguesQt : public Dialogues {
                          const QString& filtre) override;
   QString FichierAEnregistrer(QWidget* parent, const QString& titre, const QString& dossier,
                               const QString& filtre) override;
-  QString MessageQJK(QWidget* parent, const QString& reponse) override;
+  ReponseQJK MessageQJK(QWidget* parent, GenreMessage genre, const QString& texte) override;
   void OuvreDocument(const QUrl& url) override;
 };
 

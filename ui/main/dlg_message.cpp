@@ -11,17 +11,14 @@
 
 namespace qjk::ui {
 
-DlgMessage::DlgMessage(const QString& reponse, QWidget* parent) : QDialog(parent) {
+DlgMessage::DlgMessage(GenreMessage genre, const QString& texte, QWidget* parent) : QDialog(parent) {
   setObjectName("MessageBox");
   setWindowTitle("Attention");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no close box
   setModal(true);
 
-  const MessageAnalyse m = AnalyseMessage(reponse.toStdString());
-  avecSaisie_ = m.genre == GenreMessage::Saisie;
-  reponse_ = avecSaisie_ ? QString() : QString::fromUtf8(ReponseNon.data(), ReponseNon.size());
-
-  texte_ = new QLabel(QString::fromStdString(m.texte), this);
+  avecSaisie_ = genre == GenreMessage::Saisie;
+  texte_ = new QLabel(texte, this);
   texte_->setObjectName("Texte");
   QFont gras = texte_->font();
   gras.setBold(true);
@@ -31,42 +28,44 @@ DlgMessage::DlgMessage(const QString& reponse, QWidget* parent) : QDialog(parent
   saisie_ = new QLineEdit(this);
   saisie_->setObjectName("Saisie");
   saisie_->setVisible(avecSaisie_);
-  oui_ = new QPushButton("&Oui", this);
-  oui_->setObjectName("Oui");
-  non_ = new QPushButton("&Non", this);
-  non_->setObjectName("Non");
-  non_->setVisible(m.genre != GenreMessage::Information);
-  oui_->setDefault(true);
+  boutonOui_ = new QPushButton("&Oui", this);
+  boutonOui_->setObjectName("Oui");
+  boutonNon_ = new QPushButton("&Non", this);
+  boutonNon_->setObjectName("Non");
+  boutonNon_->setVisible(genre != GenreMessage::Information);
+  boutonOui_->setDefault(true);
 
   auto* boutons = new QHBoxLayout;
   boutons->addStretch();
-  boutons->addWidget(oui_);
-  boutons->addWidget(non_);
+  boutons->addWidget(boutonOui_);
+  boutons->addWidget(boutonNon_);
   auto* l = new QVBoxLayout(this);
   // A yes/no question sits a little lower, as the user is used to.
-  if (m.genre == GenreMessage::OuiNon) l->addSpacing(12);
+  if (genre == GenreMessage::OuiNon) l->addSpacing(12);
   l->addWidget(texte_);
   l->addWidget(saisie_);
   l->addLayout(boutons);
   if (avecSaisie_) saisie_->setFocus();
 
-  connect(oui_, &QPushButton::clicked, this, &DlgMessage::Oui);
-  connect(non_, &QPushButton::clicked, this, &DlgMessage::Non);
+  connect(boutonOui_, &QPushButton::clicked, this, &DlgMessage::Oui);
+  connect(boutonNon_, &QPushButton::clicked, this, &DlgMessage::Non);
 }
 
 void DlgMessage::Oui() {
-  reponse_ = avecSaisie_ ? saisie_->text().trimmed() : QString::fromUtf8(ReponseOui.data(), ReponseOui.size());
+  oui_ = true;
+  texteSaisi_ = avecSaisie_ ? saisie_->text().trimmed() : QString();
   accept();
 }
 
 void DlgMessage::Non() {
-  reponse_ = avecSaisie_ ? QString() : QString::fromUtf8(ReponseNon.data(), ReponseNon.size());
+  oui_ = false;
+  texteSaisi_.clear();
   QDialog::reject();
 }
 
 void DlgMessage::reject() {
   // Escape answers "&Non" (an information has only "&Oui": Escape leaves it the same way).
-  if (non_->isVisible()) Non();
+  if (boutonNon_->isVisible()) Non();
   else Oui();
 }
 

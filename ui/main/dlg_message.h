@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "core/main/reponse.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,10 +15,10 @@ namespace qjk::ui {
 class DlgMessage : public QDialog {
   Q_OBJECT
  public:
-  // reponse: the text with its mark ("*", "+" or none).
-  explicit DlgMessage(const QString& reponse, QWidget* parent = nullptr);
-  // "oui", "non" or the typed text; "non" (or "" for an input question) until answered.
-  QString reponse() const { return reponse_; }
+  DlgMessage(GenreMessage genre, const QString& texte, QWidget* parent = nullptr);
+  // Whether "&Oui" was chosen (false until answered), and the trimmed text typed then.
+  bool oui() const { return oui_; }
+  QString texte() const { return texteSaisi_; }
 
  protected:
   void reject() override;
@@ -27,10 +29,11 @@ class DlgMessage : public QDialog {
 
   QLabel* texte_;
   QLineEdit* saisie_;
-  QPushButton* oui_;
-  QPushButton* non_;
+  QPushButton* boutonOui_;
+  QPushButton* boutonNon_;
   bool avecSaisie_ = false;
-  QString reponse_;
+  bool oui_ = false;
+  QString texteSaisi_;
 };
 
 }  // namespace qjk::ui

@@ -42,13 +42,13 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   CreeBarreBoutons();
   connect(zone_, &QMdiArea::subWindowActivated, this, &FrmMain::Activation);
 
-  Connecte("mnuFermer", [this] { Fermer(); });
-  Connecte("mnuFileExit", [this] { Quitter(); }, false);
-  Connecte("mnuCascade", [this] { zone_->cascadeSubWindows(); });
-  Connecte("mnuAudessus", [this] { Juxtapose(false); });
-  Connecte("mnuAcote", [this] { Juxtapose(true); });
-  Connecte("mnuSommaireAide", [this] { AfficheAide(); }, false);
-  Connecte("mnuAPropos", [this] { APropos(); }, false);
+  Connecte(Commande::mnuFermer, [this] { Fermer(); });
+  Connecte(Commande::mnuFileExit, [this] { Quitter(); }, false);
+  Connecte(Commande::mnuCascade, [this] { zone_->cascadeSubWindows(); });
+  Connecte(Commande::mnuAudessus, [this] { Juxtapose(false); });
+  Connecte(Commande::mnuAcote, [this] { Juxtapose(true); });
+  Connecte(Commande::mnuSommaireAide, [this] { AfficheAide(); }, false);
+  Connecte(Commande::mnuAPropos, [this] { APropos(); }, false);
   // Commands of the other subsystems, each wired in its own file.
   ConnecteCommandesFichier(*this);
   ConnecteCommandesAides(*this);
@@ -63,15 +63,15 @@ void FrmMain::CreeMenus() {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.libelle));
     menu->setObjectName(m.nom);
     for (const ElementMenu& e : m.elements) {
-      if (*e.nom == '\0') {
+      if (e.commande == Commande::Aucune) {
         menu->addSeparator();
         continue;
       }
       QAction* a = menu->addAction(QString::fromUtf8(e.libelle));
-      a->setObjectName(QString::fromUtf8(e.nom));
+      a->setObjectName(QString::fromUtf8(NomCommande(e.commande)));
       if (*e.raccourci) a->setShortcut(QKeySequence(e.raccourci));
       a->setEnabled(false);  // enabled when its command is connected
-      actions_.insert(a->objectName(), a);
+      actions_.insert(e.commande, a);
     }
     if (QString(m.nom) == "mnuFenetre") {
       menu->addSeparator();
@@ -88,18 +88,22 @@ void FrmMain::CreeBarreBoutons() {
     const char* nom;
     const char* libelle;
     const char* bulle;
-    const char* action;
+    Commande action;
     QStyle::StandardPixmap image;
   };
   const Bouton boutons[] = {
-      {"BtNv", "", "Créer une nouvelle comptabilité.", "mnuFileNew", QStyle::SP_FileIcon},
-      {"BtOuvrir", "", "Ouvrir une comptabilité.", "mnuFileOpen", QStyle::SP_DialogOpenButton},
-      {"BrEnregistrertt", "", "Enregistrer toutes les compta ouvertes.", "mnusaveTTcompta", QStyle::SP_DialogSaveButton},
-      {"BtAide", "Aide", "Aide générale.", "mnuSommaireAide", QStyle::SP_CustomBase},
-      {"BtCompare", "Compare", "Compare 2 compta ouvertes.", "mnuCompare", QStyle::SP_CustomBase},
-      {"BtVirement", "Virement", "Virement du compte pro d'une compta à une autre.", "mnuVirement", QStyle::SP_CustomBase},
-      {"BtBanque", "Banque", "Inclure les lignes des banques venant d'internet.", "mnubanque", QStyle::SP_CustomBase},
-      {"Btsauvegarde", "Sauvegarde", "Copier toutes les compta vers un autre dossier.", "mnucopiertout", QStyle::SP_CustomBase},
+      {"BtNv", "", "Créer une nouvelle comptabilité.", Commande::mnuFileNew, QStyle::SP_FileIcon},
+      {"BtOuvrir", "", "Ouvrir une comptabilité.", Commande::mnuFileOpen, QStyle::SP_DialogOpenButton},
+      {"BrEnregistrertt", "", "Enregistrer toutes les compta ouvertes.", Commande::mnusaveTTcompta,
+       QStyle::SP_DialogSaveButton},
+      {"BtAide", "Aide", "Aide générale.", Commande::mnuSommaireAide, QStyle::SP_CustomBase},
+      {"BtCompare", "Compare", "Compare 2 compta ouvertes.", Commande::mnuCompare, QStyle::SP_CustomBase},
+      {"BtVirement", "Virement", "Virement du compte pro d'une compta à une autre.", Commande::mnuVirement,
+       QStyle::SP_CustomBase},
+      {"BtBanque", "Banque", "Inclure les lignes des banques venant d'internet.", Commande::mnubanque,
+       QStyle::SP_CustomBase},
+      {"Btsauvegarde", "Sauvegarde", "Copier toutes les compta vers un autre dossier.", Commande::mnucopiertout,
+       QStyle::SP_CustomBase},
   };
   for (const Bouton& b : boutons) {
     auto* bouton = new QToolButton(barre);
@@ -124,8 +128,10 @@ void FrmMain::CreeBarreBoutons() {
   barre->addWidget(liste_);
 }
 
-void FrmMain::Connecte(const QString& nom, std::function<void()> commande, bool besoinCompta) {
-  QAction* a = action(nom);
+void FrmMain::Connecte(Commande c, std::function<void()> commande, bool besoinCompta) {
+  QAction* a = action(c);
+  // Every command has its menu item, and is connected once.
+  Q_ASSERT(a && !a->isEnabled());
   if (!a) return;
   a->setEnabled(true);
   connect(a, &QAction::triggered, this, [this, commande = std::move(commande), besoinCompta] {
@@ -134,35 +140,31 @@ void FrmMain::Connecte(const QString& nom, std::function<void()> commande, bool 
   });
 }
 
-int FrmMain::OuvreFenetreFille() {
-  const int s = espace_.slotLibre();
-  if (s < 0) return -1;
-  espace_.Comptas[s].ComptaOuverte = 1;
-  auto* fenetre = new FrmTableau(espace_, s);
+void FrmMain::Declenche(Commande c) {
+  if (QAction* a = action(c); a && a->isEnabled()) a->trigger();
+}
+
+FrmTableau* FrmMain::OuvreFenetreFille(int slot) {
+  auto* fenetre = new FrmTableau(espace_, slot);
   fenetre->ChoisitListe(liste_);
+  connect(fenetre, &FrmTableau::commande, this, &FrmMain::Declenche);
   QMdiSubWindow* sous = zone_->addSubWindow(fenetre);
   sous->setAttribute(Qt::WA_DeleteOnClose);
   ordre_.push_back(sous);
   connect(fenetre, &FrmTableau::fermee, this, [this, sous] { std::erase(ordre_, sous); });
-  int occupes = 0;
-  for (const Compta& c : espace_.Comptas) occupes += c.ComptaOuverte != 0;
-  if (occupes < 2) sous->showMaximized();
+  if (espace_.nombreOuverts() < 2) sous->showMaximized();
   else sous->showNormal();
   zone_->setActiveSubWindow(sous);
-  return s;
+  espace_.Active(slot);
+  return fenetre;
 }
 
-void FrmMain::Demarre(const QString& reponse) {
-  QAction* a = action(reponse == "Créer" ? "mnuFileNew" : "mnuFileOpen");
-  if (a && a->isEnabled()) a->trigger();
+void FrmMain::Demarre(Demarrage d) {
+  if (d == Demarrage::Creer) Declenche(Commande::mnuFileNew);
+  else if (d == Demarrage::Ouvrir) Declenche(Commande::mnuFileOpen);
 }
 
-FrmTableau* FrmMain::fenetreActive() const {
-  // While a dialog is active no subwindow is "active"; the current one still is the user's.
-  QMdiSubWindow* w = zone_->activeSubWindow();
-  if (!w) w = zone_->currentSubWindow();
-  return w ? qobject_cast<FrmTableau*>(w->widget()) : nullptr;
-}
+FrmTableau* FrmMain::fenetreActive() const { return fenetre(espace_.NoCompta()); }
 
 FrmTableau* FrmMain::fenetre(int slot) const {
   for (FrmTableau* f : fenetres())
@@ -180,7 +182,7 @@ std::vector<FrmTableau*> FrmMain::fenetres() const {
 void FrmMain::Activation(QMdiSubWindow* w) {
   auto* f = w ? qobject_cast<FrmTableau*>(w->widget()) : nullptr;
   if (!f) return;
-  espace_.NoCompta = static_cast<std::int16_t>(f->Slot());
+  espace_.Active(f->Slot());
   // The focus coming back from a dialog re-activates the same window: only a real switch of
   // ledger windows resets its view.
   if (f == derniereActive_) return;
@@ -189,7 +191,7 @@ void FrmMain::Activation(QMdiSubWindow* w) {
 }
 
 void FrmMain::Fermer() {
-  if (QMdiSubWindow* w = zone_->activeSubWindow()) w->close();
+  if (FrmTableau* f = fenetreActive()) f->parentWidget()->close();
 }
 
 void FrmMain::Quitter() {

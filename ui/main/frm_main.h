@@ -1,13 +1,17 @@
-// FrmMain: the main window. Holds up to four ledger windows (one per slot), the menu bar, the
-// top button bar with the choice list, and binds each ledger window to its slot.
+// FrmMain: the main window. Holds up to four ledger windows (one per slot of the Espace), the
+// menu bar, the top button bar with the choice list. Commands are connected by their typed
+// identifier; the active journal is the Espace's NoCompta, set when a ledger window activates.
 #pragma once
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
-#include "core/workspace/espace.h"
+#include "core/main/espace.h"
+#include "ui/main/frm_splash.h"
+#include "ui/main/menus_principaux.h"
 
 class QAction;
 class QListWidget;
@@ -25,18 +29,20 @@ class FrmMain : public QMainWindow {
   // dossier: the journals folder.
   FrmMain(Espace& espace, const QString& dossier, QWidget* parent = nullptr);
 
-  // Takes the lowest free slot, creates its ledger window and makes it active; -1 when the four
-  // slots are in use (nothing changes then). The caller sets NoCompta.
-  int OuvreFenetreFille();
+  // Creates the ledger window of an open slot and makes it the active one.
+  FrmTableau* OuvreFenetreFille(int slot);
 
-  // Runs the command chosen in the start-up window ("Créer" or "Ouvrir").
-  void Demarre(const QString& reponse);
+  // Runs the command chosen in the start-up window.
+  void Demarre(Demarrage d);
 
-  QAction* action(const QString& nom) const { return actions_.value(nom); }
+  QAction* action(Commande c) const { return actions_.value(c); }
   // Connects a menu command and enables it. With besoinCompta, it does nothing while no ledger
-  // window is open.
-  void Connecte(const QString& nom, std::function<void()> commande, bool besoinCompta = true);
+  // window is open. A command is connected once.
+  void Connecte(Commande c, std::function<void()> commande, bool besoinCompta = true);
+  // Runs a command as its menu item would (nothing when it is not connected).
+  void Declenche(Commande c);
 
+  // The ledger window of the active journal.
   FrmTableau* fenetreActive() const;
   FrmTableau* fenetre(int slot) const;
   std::vector<FrmTableau*> fenetres() const;
@@ -68,7 +74,7 @@ class FrmMain : public QMainWindow {
   QString dossier_;
   QMdiArea* zone_;
   QListWidget* liste_ = nullptr;
-  QHash<QString, QAction*> actions_;
+  QHash<Commande, QAction*> actions_;
   std::vector<QMdiSubWindow*> ordre_;  // ledger windows in loading order
   QPointer<FrmTableau> derniereActive_;  // the ledger window last re-initialised by activation
 };

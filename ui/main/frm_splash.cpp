@@ -74,8 +74,8 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent) {
   l->addWidget(ouvrir);
   l->addWidget(quitter);
 
-  connect(creer, &QPushButton::clicked, this, [this] { Choisit("Créer"); });
-  connect(ouvrir, &QPushButton::clicked, this, [this] { Choisit("Ouvrir"); });
+  connect(creer, &QPushButton::clicked, this, [this] { Choisit(Demarrage::Creer); });
+  connect(ouvrir, &QPushButton::clicked, this, [this] { Choisit(Demarrage::Ouvrir); });
   connect(quitter, &QPushButton::clicked, this, &QDialog::reject);
 
   adjustSize();
@@ -83,8 +83,8 @@ FrmSplash::FrmSplash(QWidget* parent) : QDialog(parent) {
     move(ecran->availableGeometry().center() - rect().center());
 }
 
-void FrmSplash::Choisit(const QString& r) {
-  reponse_ = r;
+void FrmSplash::Choisit(Demarrage d) {
+  choix_ = d;
   accept();
 }
 

@@ -8,7 +8,7 @@
 #include "core/entry/aides.h"
 #include "core/entry/fichier_aides.h"
 #include "core/workspace/fichiers.h"
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 #include "core/workspace/modeles.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"
@@ -154,7 +154,7 @@ TEST(FichierAides, OuvertureDUnFichierCoupeAvertit) {
 TEST(FichierAides, RecupererRemplaceLesDeuxListesSeulement) {
   test::DossierTemporaire d;
   auto autre = Remplie();
-  ASSERT_FALSE(SauveAides(*autre, d / "Autre"));
+  ASSERT_FALSE(EcritAides(*autre, d / "Autre"));
 
   auto c = test::JournalVide();
   c->AidesDepenses[3] = {TexteFixe<30>("A effacer"), 4};

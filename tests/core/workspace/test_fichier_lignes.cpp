@@ -11,7 +11,7 @@
 
 #include "core/workspace/fichier_lignes.h"
 #include "core/workspace/fichiers.h"
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 #include "tests/support/fixtures.h"
 
 namespace qjk {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/workspace/fichiers.h"
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 #include "core/workspace/modeles.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"

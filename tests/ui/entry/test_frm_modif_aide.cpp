@@ -184,7 +184,7 @@ class CommandesAidesTest : public ::testing::Test {
     auto a = std::make_unique<Compta>();
     InitialiseCompta(*a);
     a->AidesDepenses[0] = {TexteFixe<30>("Texte de l'autre"), 6};
-    ASSERT_FALSE(SauveAides(*a, dossier / nom));
+    ASSERT_FALSE(EcritAides(*a, dossier / nom));
   }
   void Declenche(const char* nom) { fenetre->action(nom)->trigger(); }
 };

@@ -36,5 +36,7 @@ RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base);
 // Writes every file of c under c.NomCompta, each clearing its modified flag once written.
 // Stops at the first failure and returns its message (files already written stay written).
 std::optional<std::string> EnregistreCompta(Compta& c);
+// Writes every file of c under base; c, its name and its flags stay as they are.
+std::optional<std::string> EnregistreComptaVers(const Compta& c, const std::filesystem::path& base);
 
 }  // namespace qjk

@@ -1,5 +1,5 @@
 // Loading and saving every file of a journal.
-#include "core/workspace/journal.h"
+#include "core/main/journal.h"
 
 namespace qjk {
 namespace {
@@ -15,7 +15,7 @@ std::string NomFichier(const std::filesystem::path& base, const char* extension)
 RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base) {
   RapportOuverture r;
   InitialiseCompta(c);
-  c.StructureModifiee = 0;
+  c.Modifs = {};
   r.structure = ChargeStructure(c, base);
   if (!r.structure.lu()) {
     r.erreur = MessagePasDeStructure(base);
@@ -39,20 +39,32 @@ RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base) {
   r.aides = ChargeAides(c, base);
   for (auto& a : AvertissementsAides(r.aides, NomFichier(base, ".qja"))) r.avertissements.push_back(std::move(a));
   ChoisitPresentation(c, c.PresentationCourante);
-  c.LignesModifiees = 0;
-  c.BiensModifies = 0;
-  c.DonneesModifiees = 0;
-  c.AidesModifiees = 0;
+  // Only the structure reader's defaults are news for the disk.
+  c.Modifs = {.StructureModifiee = c.Modifs.StructureModifiee};
   return r;
 }
 
-std::optional<std::string> EnregistreCompta(Compta& c) {
-  const std::filesystem::path base = c.NomCompta;
+namespace {
+
+// The five files in their fixed order; each done step clears its flag in *modifs.
+std::optional<std::string> Ecrit(const Compta& c, const std::filesystem::path& base, Modifications* modifs) {
   if (auto e = EcritStructure(c, base)) return e;
+  if (modifs) modifs->StructureModifiee = false;
   if (auto e = EcritLignes(c, base)) return e;
+  if (modifs) modifs->LignesModifiees = false;
   if (auto e = EcritDonnees(c, base)) return e;
-  if (auto e = SauveAides(c, base)) return e;
+  if (modifs) modifs->DonneesModifiees = false;
+  if (auto e = EcritAides(c, base)) return e;
+  if (modifs) modifs->AidesModifiees = false;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> EnregistreCompta(Compta& c) { return Ecrit(c, c.NomCompta, &c.Modifs); }
+
+std::optional<std::string> EnregistreComptaVers(const Compta& c, const std::filesystem::path& base) {
+  return Ecrit(c, base, nullptr);
 }
 
 }  // namespace qjk
