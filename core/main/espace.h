@@ -70,12 +70,15 @@ class Espace {
   // (its own files did not receive the changes).
   std::optional<std::string> EnregistreSous(int slot, const std::filesystem::path& cible);
 
+  // Takes the lowest free slot for a journal built in memory (cleared, no name); -1 when
+  // the four are in use.
+  int Prend();
+
   // Frees the slot and clears its journal and results.
   void Ferme(int slot);
 
  private:
   static bool Valide(int slot) { return slot >= 0 && slot < NombreSlots; }
-  int Prend();
 
   std::unique_ptr<std::array<Carnolet, NombreSlots>> slots_;
   std::array<bool, NombreSlots> ouverts_{};

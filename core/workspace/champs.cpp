@@ -43,6 +43,10 @@ void LecteurChamps::booleen(bool& v, Vrai) {
   if (std::string_view l; ligne(l)) v = LitEntier16(l) != 0;
 }
 
+void LecteurChamps::coche(bool& v) {
+  if (std::string_view l; ligne(l)) v = LitEntier16(l) == 1;
+}
+
 void LecteurChamps::texte(std::string& v) {
   if (std::string_view l; ligne(l)) v = LitTexteFichier(l);
 }

@@ -37,6 +37,8 @@ class LecteurChamps {
   void montant(Monnaie& v);
   void pourcent(Monnaie& v) { montant(v); }
   void booleen(bool& v, Vrai);
+  // A tick: only 1 is true, the value the grid shows as ticked; a stray -1 reads as unticked.
+  void coche(bool& v);
   // Texts with "£" for ","; leading spaces dropped.
   void texte(std::string& v);
   template <std::size_t N>
@@ -75,6 +77,7 @@ class EcrivainChamps {
   void montant(Monnaie v);
   void pourcent(Monnaie v);
   void booleen(bool v, Vrai vrai) { entier(v ? static_cast<std::int16_t>(vrai) : std::int16_t{0}); }
+  void coche(bool v) { booleen(v, Vrai::Un); }
   void texte(std::string_view v);
   template <std::size_t N>
   void texte(const TexteFixe<N>& v) {

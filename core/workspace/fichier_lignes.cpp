@@ -21,7 +21,7 @@ void ChampsEcriture(V& v, E& e) {
   v.entier(e.Destination);
   v.entier(e.Reserve1);
   v.entier(e.TypeRecette);
-  v.booleen(e.Coche, Vrai::Un);
+  v.coche(e.Coche);
   v.entier(e.Reserve2);
   v.texte(e.ModePaiement);
   v.entier(e.Medecin);

@@ -1,8 +1,10 @@
-// A cleared journal on the heap (a Compta is several megabytes), as a slot is before a read.
+// Journals for the tests: a cleared journal on the heap (a Compta is several megabytes), as a
+// slot is before a read, and a journal with the results of its computation.
 #pragma once
 
 #include <memory>
 
+#include "core/compute/calcul_compta.h"
 #include "core/workspace/compta.h"
 
 namespace qjk::test {
@@ -12,5 +14,19 @@ inline std::unique_ptr<Compta> JournalVide() {
   InitialiseCompta(*c);
   return c;
 }
+
+// A journal and its results, as a slot holds them, under one name.
+struct Journal : Compta {
+  ResultatsCalcul Resultats;
+};
+
+inline std::unique_ptr<Journal> JournalCalcule() {
+  auto j = std::make_unique<Journal>();
+  InitialiseCompta(*j);
+  return j;
+}
+
+inline void CalculeCompta(Journal& j) { qjk::CalculeCompta(j, j.Resultats); }
+inline void CalculeComptaForce(Journal& j) { qjk::CalculeComptaForce(j, j.Resultats); }
 
 }  // namespace qjk::test

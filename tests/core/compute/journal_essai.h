@@ -34,14 +34,11 @@ inline Ecriture Depense(int jour, int mois, std::string_view montant, int destin
   return e;
 }
 
-inline void Ajoute(Compta& c, const Ecriture& e) {
-  c.LigneCourante = e;
-  InsereLigne(c);
-}
+inline void Ajoute(Compta& c, const Ecriture& e) { InsereLigne(c, e); }
 
 // Makes c a group journal of the given associates.
 inline void FaitGroupe(Compta& c, std::initializer_list<std::string_view> noms) {
-  c.Groupe = -1;
+  c.Groupe = true;
   int a = 1;
   for (auto nom : noms) c.NomsMedecins[a++] = std::string(nom);
 }

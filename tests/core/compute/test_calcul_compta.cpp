@@ -17,15 +17,15 @@ using test::Depense;
 using test::Mt;
 using test::Recette;
 
-std::vector<std::string> Soldes(const Compta& c, int m, int n) {
+std::vector<std::string> Soldes(const test::Journal& c, int m, int n) {
   std::vector<std::string> r;
   for (int j = 0; j <= n; ++j) r.push_back(FormatCourt(c.Resultats.SoldeLigne[m][j]));
   return r;
 }
 
 // January: receipt 200, expense 50 from the professional account, expense 30 in cash.
-std::unique_ptr<Compta> JanvierType() {
-  auto c = test::JournalVide();
+std::unique_ptr<test::Journal> JanvierType() {
+  auto c = test::JournalCalcule();
   c->SoldeInitial = Mt("1000");
   Ajoute(*c, Recette(2, 1, "200"));
   Ajoute(*c, Depense(5, 1, "50", 5, 60));
@@ -35,22 +35,20 @@ std::unique_ptr<Compta> JanvierType() {
 
 TEST(CalculeCompta, SoldesSurToutesLignesOuSurCochees) {
   struct Cas {
-    std::int16_t calculCoche;
+    bool calculCoche;
     std::vector<int> cochees;  // positions ticked
     std::vector<std::string> janvier;
     std::string fevrier;
-    std::int16_t valeurCoche = 1;
   } cas[] = {
-      {0, {}, {"1000", "1200", "1150", "1150"}, "1150"},
-      {-1, {0}, {"1000", "1200", "1200", "1200"}, "1200"},
-      {-1, {1, 2}, {"1000", "1000", "950", "950"}, "950"},
-      {0, {1}, {"1000", "1200", "1150", "1150"}, "1150"},
-      {-1, {0}, {"1000", "1000", "1000", "1000"}, "1000", -1},  // shown unticked: does not count
+      {false, {}, {"1000", "1200", "1150", "1150"}, "1150"},
+      {true, {0}, {"1000", "1200", "1200", "1200"}, "1200"},
+      {true, {1, 2}, {"1000", "1000", "950", "950"}, "950"},
+      {false, {1}, {"1000", "1200", "1150", "1150"}, "1150"},
   };
   for (const auto& k : cas) {
     auto c = JanvierType();
     c->CalculCoche = k.calculCoche;
-    for (int p : k.cochees) c->Lignes[1][p].Coche = k.valeurCoche;
+    for (int p : k.cochees) c->Lignes[1][p].Coche = true;
     CalculeCompta(*c);
     EXPECT_EQ(Soldes(*c, 1, 3), k.janvier);
     EXPECT_EQ(FormatCourt(c->Resultats.SoldeLigne[2][0]), k.fevrier);
@@ -59,7 +57,7 @@ TEST(CalculeCompta, SoldesSurToutesLignesOuSurCochees) {
 }
 
 TEST(CalculeCompta, LesMoisVidesReportentLeSolde) {
-  auto c = test::JournalVide();
+  auto c = test::JournalCalcule();
   c->SoldeInitial = Mt("1000");
   Ajoute(*c, Recette(10, 3, "25"));
   Ajoute(*c, Depense(1, 12, "5", 5, 60));
@@ -93,7 +91,7 @@ TEST(CalculeCompta, RecapitulatifDesRecettes) {
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.options);
-    auto c = test::JournalVide();
+    auto c = test::JournalCalcule();
     c->OptionsRecettes = k.options;
     const std::pair<int, const char*> recettes[] = {{93, "10"}, {94, "20"}, {95, "40"},
                                                     {96, "80"}, {58, "160"}, {59, "320"}};
@@ -107,7 +105,7 @@ TEST(CalculeCompta, RecapitulatifDesRecettes) {
 }
 
 TEST(CalculeCompta, TotauxDuSemestreEtDeLAnnee) {
-  auto c = test::JournalVide();
+  auto c = test::JournalCalcule();
   c->LibellesColonnes[5] = "Loyer";
   c->LibellesColonnes[40] = "";      // unused column: no year total
   c->LibellesColonnes[41] = "    ";  // blank label: unused too
@@ -134,13 +132,13 @@ TEST(CalculeCompta, TotauxDuSemestreEtDeLAnnee) {
 }
 
 TEST(CalculeCompta, SoldesDesAssocies) {
-  auto c = test::JournalVide();
+  auto c = test::JournalCalcule();
   test::FaitGroupe(*c, {"Anne", "Bruno"});
   for (auto& mois : c->ChiffreAffaires) mois[1] = mois[2] = Mt("1000");
   c->SoldeInitial = Mt("1000");
   c->SoldeInitialMedecin[1] = Mt("100");
   c->SoldeInitialMedecin[2] = Mt("200");
-  c->CalculCoche = -1;  // ticks rule the account's balance only
+  c->CalculCoche = true;  // ticks rule the account's balance only
   Ecriture recette = Recette(2, 1, "90");
   recette.Medecin = 2;
   Ajoute(*c, recette);
@@ -165,42 +163,42 @@ TEST(CalculeCompta, SansCalculAutomatiqueLesResultatsRestent) {
   auto c = JanvierType();
   CalculeCompta(*c);
   c->Resultats.ChiffreAffairesManquant = -1;
-  c->CalculAuto = 0;
+  c->CalculAuto = false;
   Ajoute(*c, Recette(20, 1, "1000"));
   CalculeCompta(*c);
   EXPECT_EQ(c->Resultats.TotauxMois[1][93], Mt("200"));
   EXPECT_EQ(c->Resultats.SoldeLigne[1][4], Monnaie{});
   EXPECT_EQ(c->Resultats.ChiffreAffairesManquant, 0);
 
-  ChoisitCalculAuto(*c, true);
-  EXPECT_EQ(c->CalculAuto, -1);
+  ChoisitCalculAuto(*c, c->Resultats, true);
+  EXPECT_TRUE(c->CalculAuto);
   EXPECT_EQ(c->Resultats.SoldeLigne[1][4], Mt("2150"));
 
-  ChoisitCalculAuto(*c, false);
+  ChoisitCalculAuto(*c, c->Resultats, false);
   Ajoute(*c, Recette(21, 1, "1"));
   CalculeCompta(*c);
-  EXPECT_EQ(c->CalculAuto, 0);
+  EXPECT_FALSE(c->CalculAuto);
   EXPECT_EQ(c->Resultats.SoldeLigne[2][0], Mt("2150"));
 
   CalculeComptaForce(*c);
-  EXPECT_EQ(c->CalculAuto, 0);
+  EXPECT_FALSE(c->CalculAuto);
   EXPECT_EQ(c->Resultats.SoldeLigne[2][0], Mt("2151"));
 }
 
 TEST(CalculeCompta, ModesDuSolde) {
   auto c = JanvierType();
-  c->Lignes[1][0].Coche = 1;
-  ChoisitCalculCoche(*c, true);
-  EXPECT_EQ(c->CalculCoche, -1);
+  c->Lignes[1][0].Coche = true;
+  ChoisitCalculCoche(*c, c->Resultats, true);
+  EXPECT_TRUE(c->CalculCoche);
   EXPECT_EQ(c->Resultats.SoldeLigne[2][0], Mt("1200"));
-  ChoisitCalculCoche(*c, false);
-  EXPECT_EQ(c->CalculCoche, 0);
+  ChoisitCalculCoche(*c, c->Resultats, false);
+  EXPECT_FALSE(c->CalculCoche);
   EXPECT_EQ(c->Resultats.SoldeLigne[2][0], Mt("1150"));
 }
 
 TEST(TVAMois, CumuleCollecteeEtDeductible) {
-  auto c = test::JournalVide();
-  c->GereTVA = 1;
+  auto c = test::JournalCalcule();
+  c->GereTVA = true;
   Ecriture recette = Recette(2, 5, "120");
   recette.MontantHT = Mt("100");
   recette.Libelle = "";
@@ -223,8 +221,8 @@ TEST(TVAMois, CumuleCollecteeEtDeductible) {
 }
 
 TEST(TotalDestination, LignesEtAjustements) {
-  auto c = test::JournalVide();
-  c->GereTVA = 1;
+  auto c = test::JournalCalcule();
+  c->GereTVA = true;
   Ecriture loyer = Depense(1, 1, "120", 5, 60, "60");
   loyer.MontantHT = Mt("100");
   Ajoute(*c, loyer);

@@ -103,6 +103,8 @@ TEST(CalculLigne, Ventilation) {
       {"recette 59", Recette(1, 1, "90", 59), {{59, "90"}}},
       {"recette en virement de fonds", Recette(1, 1, "90", 100), {{100, "90"}}},
       {"genre de recette inconnu", Recette(1, 1, "90", 97), {}},
+      // Neither receipt kind nor destination: an expense of no column, everywhere.
+      {"ligne sans genre", Depense(1, 1, "100", 0, 60), {{0, "100"}, {83, "100"}, {60, "100"}}},
       {"destination hors limites", Depense(1, 1, "100", 500, 60), {{83, "100"}, {60, "100"}}},
       {"origine hors limites", Depense(1, 1, "100", 5, -3), {{5, "100"}, {83, "100"}}},
   };

@@ -25,8 +25,8 @@ std::vector<std::string> Parts(const ParMedecin& p, int n) {
 }
 
 // Three associates, every turnover 1000 unless a case changes it.
-std::unique_ptr<Compta> Groupe3() {
-  auto c = test::JournalVide();
+std::unique_ptr<test::Journal> Groupe3() {
+  auto c = test::JournalCalcule();
   test::FaitGroupe(*c, {"Anne", "Bruno", "Chloé"});
   for (auto& mois : c->ChiffreAffaires)
     for (int a = 1; a <= 3; ++a) mois[a] = Mt("1000");
@@ -76,6 +76,8 @@ TEST(Partage, ModesDeRepartition) {
       {"recette déposée par le 2e associé", {}, [] { Ecriture e = Recette(2, 2, "90"); e.Medecin = 2; return e; }(),
        {"0", "90", "0"}, {"0", "0", "0"}, 0},
       {"recette sans associé", {}, Recette(2, 2, "90"), {"30", "30", "30"}, {"0", "0", "0"}, 0},
+      // Valued as an expense, a line of neither kind is shared as one, professional part included.
+      {"ligne sans genre", {}, Depense(2, 2, "90", 0, 60), {"30", "30", "30"}, {"30", "30", "30"}, 0},
       {"défaut du carnolet: par trimestre", [](Compta& c) {
          c.RepartitionDefaut = 3;
          c.ChiffreAffaires[1][1] = Mt("4000");
@@ -123,14 +125,14 @@ TEST(Partage, AssociesJusquAuPremierNomVide) {
       {{"Anne", "Bruno", "Chloé", "D", "E", "F", "G", "H", "I", "J"}, 10},
   };
   for (const auto& k : cas) {
-    auto c = test::JournalVide();
+    auto c = test::JournalCalcule();
     for (std::size_t i = 0; i < k.noms.size(); ++i) c->NomsMedecins[i + 1] = k.noms[i];
     EXPECT_EQ(NombreAssocies(*c), k.n);
   }
 }
 
 TEST(Partage, UnNomFaitDEspacesNEstPasUnAssocie) {
-  auto c = test::JournalVide();
+  auto c = test::JournalCalcule();
   test::FaitGroupe(*c, {"Anne", "  ", "Chloé"});
   for (auto& mois : c->ChiffreAffaires) mois[1] = Mt("1000");
   c->SoldeInitialMedecin[2] = Mt("500");
@@ -145,12 +147,12 @@ TEST(Partage, UnNomFaitDEspacesNEstPasUnAssocie) {
 }
 
 TEST(Partage, SansAssocieNiGroupePasDePart) {
-  auto groupeSansNom = test::JournalVide();
-  groupeSansNom->Groupe = -1;
-  auto seul = test::JournalVide();
+  auto groupeSansNom = test::JournalCalcule();
+  groupeSansNom->Groupe = true;
+  auto seul = test::JournalCalcule();
   test::FaitGroupe(*seul, {"Anne"});
-  seul->Groupe = 0;
-  for (Compta* c : {groupeSansNom.get(), seul.get()}) {
+  seul->Groupe = false;
+  for (test::Journal* c : {groupeSansNom.get(), seul.get()}) {
     test::Ajoute(*c, Depense(1, 1, "90", 5));
     test::Ajoute(*c, Recette(2, 1, "40"));
     CalculeCompta(*c);

@@ -97,17 +97,17 @@ TEST(Aides, AjouteAideRempliLaPremiereEntreeVideDeLaBonneListe) {
   EXPECT_TRUE(AjouteAide(*c, "D", "  Péage autoroute ", 19));
   EXPECT_EQ(c->AidesDepenses[1].Texte.sansEspacesFin(), "Péage autoroute");
   EXPECT_EQ(c->AidesDepenses[1].Position, 19);
-  EXPECT_EQ(c->AidesModifiees, -1);
+  EXPECT_TRUE(c->Modifs.AidesModifiees);
   EXPECT_TRUE(AjouteAide(*c, "R", "Remboursement", 2));
   EXPECT_EQ(c->AidesRecettes[0].Texte.sansEspacesFin(), "Remboursement");
 
-  c->AidesModifiees = 0;
+  c->Modifs.AidesModifiees = false;
   EXPECT_FALSE(AjouteAide(*c, "D", "   ", 3));
   for (int e = 0; e < NombreAides; ++e) c->AidesRecettes[e].Texte = "X";
   const TableAides avant = c->AidesRecettes;
   EXPECT_FALSE(AjouteAide(*c, "R", "Une de trop", 1));
   EXPECT_EQ(c->AidesRecettes, avant);
-  EXPECT_EQ(c->AidesModifiees, 0);
+  EXPECT_FALSE(c->Modifs.AidesModifiees);
 }
 
 TEST(Aides, CreerSupprimerEtListePleine) {

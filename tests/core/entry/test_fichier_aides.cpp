@@ -122,9 +122,9 @@ TEST(FichierAides, OuvertureSansFichierDonneLesTextesParDefaut_EnregistrementLEc
 
   ouverte->NomCompta = (d / "J").string();
   ouverte->GainsDivers[0] = {2, "Vente", "E", Monnaie::depuisEntier(80), 5};
-  ouverte->AidesModifiees = -1;
+  ouverte->Modifs.AidesModifiees = true;
   ASSERT_FALSE(EnregistreCompta(*ouverte));
-  EXPECT_EQ(ouverte->AidesModifiees, 0);
+  EXPECT_FALSE(ouverte->Modifs.AidesModifiees);
   const std::string premier = test::LitTout(d / "J.qja");
   ASSERT_FALSE(EnregistreCompta(*ouverte));
   EXPECT_EQ(test::LitTout(d / "J.zja"), premier);
@@ -164,7 +164,7 @@ TEST(FichierAides, RecupererRemplaceLesDeuxListesSeulement) {
   EXPECT_EQ(c->AidesDepenses, autre->AidesDepenses);
   EXPECT_EQ(c->GainsDivers[0].Libelle, "Mon gain");
   EXPECT_TRUE(c->ReservesAides[0][4].Libelle.empty());
-  EXPECT_EQ(c->AidesModifiees, -1);
+  EXPECT_TRUE(c->Modifs.AidesModifiees);
 }
 
 TEST(FichierAides, RecupererNeChangeRienSansFichierOuSiLesListesSontCoupees) {
@@ -184,7 +184,7 @@ TEST(FichierAides, RecupererNeChangeRienSansFichierOuSiLesListesSontCoupees) {
   EXPECT_TRUE(RecupereAides(*c, d / "Coupe").tronque);
   EXPECT_EQ(c->AidesDepenses, avant);
   EXPECT_TRUE(c->AidesRecettes[0].estVide());
-  EXPECT_EQ(c->AidesModifiees, 0);
+  EXPECT_FALSE(c->Modifs.AidesModifiees);
 
   // Cut after the lists: they are whole, so they are taken.
   test::EcritTout(d / "Listes.qja", debut(4 + 400));

@@ -1,20 +1,46 @@
-// A small journal for the grid tests: a few labelled columns, one layout showing them, and a
-// helper to add lines in day order.
+// A small journal for the grid tests: a few labelled columns, one layout showing them, what a
+// window shows of it, and helpers to add lines in day order and to edit it as the window does:
+// through the plan of the grid built from the journal as it stands.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "core/compute/calcul_compta.h"
+#include "core/ledger/edition.h"
 #include "core/ledger/grille.h"
 #include "core/workspace/compta.h"
+#include "tests/support/journal.h"
 
 namespace qjk::test {
 
 inline Monnaie M(double v) { return *Monnaie::depuisDouble(v); }
 
-inline std::unique_ptr<Compta> JournalGrille() {
-  auto c = std::make_unique<Compta>();
+struct JournalTableau : Journal {
+  VueTableau vue;
+  ContenuGrille grille;
+  // The plan of the grid the user sees now.
+  const PlanGrille& plan() {
+    ConstruitGrille(*this, Resultats, vue, OptionsGrille{}, grille);
+    return grille.plan;
+  }
+};
+
+inline ResultatEdition MiseaJourLigne(JournalTableau& j, int rangee, int k, const SaisieGrille& s) {
+  return qjk::MiseaJourLigne(j, j.Resultats, j.plan(), rangee, k, s);
+}
+inline bool BasculeCoche(JournalTableau& j, int rangee) { return qjk::BasculeCoche(j, j.Resultats, j.plan(), rangee); }
+inline DoubleClic ActionDoubleClic(JournalTableau& j, int rangee, int k) {
+  return qjk::ActionDoubleClic(j, j.plan(), rangee, k);
+}
+inline bool ToucheOuvreEdition(JournalTableau& j, int k) { return qjk::ToucheOuvreEdition(j.plan(), k); }
+inline std::string TexteOuverture(JournalTableau& j, int rangee, int k, std::string_view cellule,
+                                  std::string_view tape, char separateur) {
+  return qjk::TexteOuverture(j, j.plan(), rangee, k, cellule, tape, separateur);
+}
+
+inline std::unique_ptr<JournalTableau> JournalGrille() {
+  auto c = std::make_unique<JournalTableau>();
   InitialiseCompta(*c);
   const std::pair<int, const char*> libelles[] = {
       {5, "Loyer"},   {12, "Telephone"}, {51, "Immob"},     {52, "Retro"},    {53, "Praticien"},
@@ -31,9 +57,9 @@ inline std::unique_ptr<Compta> JournalGrille() {
   c->ListeOrigines[2] = "Especes";
   c->ListeRecettes[1] = "Cheques";
   c->ListeRecettes[2] = "Liquide";
-  c->CalculAuto = -1;
-  c->CalculCoche = 0;
-  c->Couleurs = -1;
+  c->CalculAuto = true;
+  c->CalculCoche = false;
+  c->Couleurs = ModeCouleurs::EnCouleur;
   c->MoisCourant = 1;
   c->SoldeInitial = Monnaie::depuisEntier(1000);
   return c;
@@ -41,35 +67,35 @@ inline std::unique_ptr<Compta> JournalGrille() {
 
 // A receipt of kind type.
 inline void Recette(Compta& c, int m, int jour, double montant, int type, const char* libelle = "Honoraires") {
-  c.LigneCourante = LigneVide;
-  c.LigneCourante.Mois = static_cast<std::int16_t>(m);
-  c.LigneCourante.Jour = static_cast<std::int16_t>(jour);
-  c.LigneCourante.Libelle = libelle;
-  c.LigneCourante.Montant = c.LigneCourante.MontantHT = M(montant);
-  c.LigneCourante.TypeRecette = static_cast<std::int16_t>(type);
-  InsereLigne(c);
+  Ecriture e;
+  e.Mois = static_cast<std::int16_t>(m);
+  e.Jour = static_cast<std::int16_t>(jour);
+  e.Libelle = libelle;
+  e.Montant = e.MontantHT = M(montant);
+  e.TypeRecette = static_cast<std::int16_t>(type);
+  InsereLigne(c, e);
 }
 
 inline void Depense(Compta& c, int m, int jour, double montant, int destination, int origine, double pct = 100,
                     const char* libelle = "Frais") {
-  c.LigneCourante = LigneVide;
-  c.LigneCourante.Mois = static_cast<std::int16_t>(m);
-  c.LigneCourante.Jour = static_cast<std::int16_t>(jour);
-  c.LigneCourante.Libelle = libelle;
-  c.LigneCourante.Montant = c.LigneCourante.MontantHT = M(montant);
-  c.LigneCourante.Destination = static_cast<std::int16_t>(destination);
-  c.LigneCourante.Origine = static_cast<std::int16_t>(origine);
-  c.LigneCourante.PourcentPro = M(pct);
-  InsereLigne(c);
+  Ecriture e;
+  e.Mois = static_cast<std::int16_t>(m);
+  e.Jour = static_cast<std::int16_t>(jour);
+  e.Libelle = libelle;
+  e.Montant = e.MontantHT = M(montant);
+  e.Destination = static_cast<std::int16_t>(destination);
+  e.Origine = static_cast<std::int16_t>(origine);
+  e.PourcentPro = M(pct);
+  InsereLigne(c, e);
 }
 
 // The grid as the window shows it, with a comma as decimal separator.
 struct Grille {
   ContenuGrille g;
-  void Construit(Compta& c, char sep = ',') {
+  void Construit(JournalTableau& c, char sep = ',') {
     OptionsGrille o;
     o.separateur = sep;
-    ConstruitGrille(c, o, g);
+    ConstruitGrille(c, c.Resultats, c.vue, o, g);
   }
   int Colonne(int k) const {
     for (int col = 0; col < ContenuGrille::Colonnes; ++col)

@@ -54,7 +54,7 @@ TEST(MiseaJourLigne, UnTypeDeColonneParCas) {
       {"origine", 61, "80", {}, false, [](Ecriture& e) { e.Origine = 61; }, {}},
       {"justificatif arrondi au pair", 81, "12.5", {}, false, [](Ecriture& e) { e.NoJustificatif = 12; }, {}},
       {"libelle", 91, "Loyer de mars", {}, false, [](Ecriture& e) { e.Libelle = "Loyer de mars"; }, {}},
-      {"coche", 98, "x", {}, false, [](Ecriture& e) { e.Coche = 1; }, {}},
+      {"coche", 98, "x", {}, false, [](Ecriture& e) { e.Coche = true; }, {}},
       {"destination par la liste", 54, "", Choix{"Cpt: 5    Loyer", 5}, false,
        [](Ecriture& e) { e.Destination = 5; }, {Pourcentage}},
       {"destination amortir", 54, "", Choix{"Amortir", 51}, false,
@@ -75,10 +75,10 @@ TEST(MiseaJourLigne, UnTypeDeColonneParCas) {
   for (const CasEdition& x : cas) {
     SCOPED_TRACE(x.nom);
     auto c = test::JournalGrille();
-    c->GereTVA = x.tva ? 1 : 0;
+    c->GereTVA = x.tva;
     test::Depense(*c, 1, 4, 80, 12, 60);
     if (x.tva) c->Lignes[1][0].TauxTVA = 1960;
-    c->LignesModifiees = 0;
+    c->Modifs.LignesModifiees = false;
     CalculeCompta(*c);
     Ecriture attendue = c->Lignes[1][0];
     x.attendu(attendue);
@@ -86,7 +86,7 @@ TEST(MiseaJourLigne, UnTypeDeColonneParCas) {
     EXPECT_EQ(c->Lignes[1][0], attendue);
     EXPECT_EQ(r.messages, x.messages);
     EXPECT_EQ(r.change, x.change);
-    EXPECT_EQ(c->LignesModifiees, x.change ? -1 : 0);
+    EXPECT_EQ(c->Modifs.LignesModifiees, x.change);
   }
 }
 
@@ -96,7 +96,7 @@ TEST(MiseaJourLigne, LesTotauxSuiventLaSaisie) {
   CalculeCompta(*c);
   MiseaJourLigne(*c, 0, 56, {"100", {}});
   EXPECT_EQ(c->Resultats.SoldeLigne[1][1], M(900));
-  c->CalculAuto = 0;  // totals go stale, the line still changes
+  c->CalculAuto = false;  // totals go stale, the line still changes
   MiseaJourLigne(*c, 0, 56, {"10", {}});
   EXPECT_EQ(c->Lignes[1][0].Montant, M(10));
   EXPECT_EQ(c->Resultats.SoldeLigne[1][1], M(900));
@@ -105,7 +105,7 @@ TEST(MiseaJourLigne, LesTotauxSuiventLaSaisie) {
 TEST(MiseaJourLigne, RangeeSansLigne) {
   auto c = test::JournalGrille();
   test::Depense(*c, 1, 4, 80, 12, 60);
-  c->LignesModifiees = 0;
+  c->Modifs.LignesModifiees = false;
   const ResultatEdition r = MiseaJourLigne(*c, 1, 56, {"50", {}});
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_EQ(r.messages[0].titre, "ATTENTION");
@@ -113,7 +113,7 @@ TEST(MiseaJourLigne, RangeeSansLigne) {
   EXPECT_TRUE(r.viderBoite);
   EXPECT_FALSE(r.change);
   EXPECT_EQ(NombreLignes(*c, 1), 1);
-  EXPECT_EQ(c->LignesModifiees, 0);
+  EXPECT_FALSE(c->Modifs.LignesModifiees);
 }
 
 TEST(MiseaJourLigne, ReglesDuJour) {
@@ -142,7 +142,7 @@ TEST(MiseaJourLigne, ReglesDuJour) {
     auto c = test::JournalGrille();
     test::Depense(*c, 1, 1, 10, 12, 60, 100, "premier");
     test::Depense(*c, 1, 5, 20, 12, 60, 100, "cinq");
-    c->LignesModifiees = 0;
+    c->Modifs.LignesModifiees = false;
     const ResultatEdition r = MiseaJourLigne(*c, x.rangee, 90, {x.texte, {}});
     std::vector<int> jours;
     for (int i = 0; i < NombreLignes(*c, 1); ++i) jours.push_back(c->Lignes[1][i].Jour);
@@ -155,7 +155,7 @@ TEST(MiseaJourLigne, ReglesDuJour) {
     }
     const bool change = jours != std::vector<int>{1, 5};
     EXPECT_EQ(r.change, change);
-    EXPECT_EQ(c->LignesModifiees, change ? -1 : 0);
+    EXPECT_EQ(c->Modifs.LignesModifiees, change);
   }
   // A new line gets the month shown and a fully professional percentage.
   auto c = test::JournalGrille();
@@ -169,13 +169,13 @@ TEST(MiseaJourLigne, ReglesDuJour) {
 TEST(MiseaJourLigne, JourDansUnMoisPlein) {
   auto c = test::JournalGrille();
   for (int i = 0; i < LignesParMois; ++i) test::Depense(*c, 1, 10, 1, 12, 60);
-  c->LignesModifiees = 0;
+  c->Modifs.LignesModifiees = false;
   const Ecriture derniere = c->Lignes[1][249];
   const ResultatEdition r = MiseaJourLigne(*c, 250, 90, {"3", {}});
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_EQ(r.messages[0].texte, MessageMoisPlein(1));
   EXPECT_FALSE(r.change);
-  EXPECT_EQ(c->LignesModifiees, 0);
+  EXPECT_FALSE(c->Modifs.LignesModifiees);
   EXPECT_EQ(c->Lignes[1][249], derniere);
   // Moving an existing line to another day still works in a full month.
   MiseaJourLigne(*c, 249, 90, {"2", {}});
@@ -190,9 +190,9 @@ TEST(MiseaJourLigne, VueDepensesAdresseLaLigneAffichee) {
   test::Recette(*c, 1, 3, 60, 93);
   test::Depense(*c, 1, 4, 20, 12, 60);
   test::Depense(*c, 1, 5, 30, 12, 60);
-  c->CalculCoche = -1;
+  c->CalculCoche = true;
   CalculeCompta(*c);
-  c->ModeAffichage = "D";
+  c->vue.ModeAffichage = Vue::Depenses;
   test::Grille g;
   g.Construit(*c);
   ASSERT_TRUE(BasculeCoche(*c, 2));  // third expense shown: line 4 of the month
@@ -233,7 +233,7 @@ TEST(EditionGrille, OuvertureEtDoubleClic) {
   EXPECT_EQ(ActionDoubleClic(*c, 1, 90), DoubleClic::Edition);
   EXPECT_FALSE(ToucheOuvreEdition(*c, 97));
   EXPECT_TRUE(ToucheOuvreEdition(*c, 98));
-  c->VueTotaux = -1;
+  c->vue.VueTotaux = true;
   EXPECT_EQ(ActionDoubleClic(*c, 0, 56), DoubleClic::Rien);
   EXPECT_FALSE(ToucheOuvreEdition(*c, 56));
   EXPECT_FALSE(MiseaJourLigne(*c, 0, 56, {"5", {}}).change);
@@ -274,11 +274,11 @@ TEST(EditionGrille, TextesDeLaBarreDEtat) {
   EXPECT_EQ(TexteStatutAide(*c, aides, 81),
             "No du justificatif de frais à reporter sur la facture. (Chiffres uniquement) Premier No libre: 42");
   EXPECT_EQ(TexteStatutAide(*c, aides, 92), "Solde du compte professionnel. Toutes opérations (cochées ou non).");
-  c->CalculCoche = -1;
+  c->CalculCoche = true;
   EXPECT_EQ(TexteStatutAide(*c, aides, 92), "Solde du compte professionnel. Uniquement sur les lignes cochées.");
   EXPECT_EQ(TexteStatutGroupe(*c), "Calcul sur TTCMono utilisateur ");
-  c->GereTVA = 1;
-  c->Groupe = -1;
+  c->GereTVA = true;
+  c->Groupe = true;
   EXPECT_EQ(TexteStatutGroupe(*c), "Calcul sur HT Groupe ");
 }
 

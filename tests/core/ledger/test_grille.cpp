@@ -91,7 +91,7 @@ TEST(Grille, SoldesTotauxEtRecapitulatifDuMois) {
 
   // Without automatic computation: no balance, no totals, no recap.
   c->MoisCourant = 1;
-  c->CalculAuto = 0;
+  c->CalculAuto = false;
   g.Construit(*c);
   EXPECT_EQ(g.T(0, 92), "");
   EXPECT_EQ(g.T(3, 91), "");
@@ -100,7 +100,7 @@ TEST(Grille, SoldesTotauxEtRecapitulatifDuMois) {
 
 TEST(Grille, VuesFiltreesEtLigneDeRangee) {
   auto c = test::JournalGrille();
-  c->Groupe = -1;
+  c->Groupe = true;
   test::Recette(*c, 1, 1, 90, 93);
   test::Depense(*c, 1, 2, 100, 5, 60);
   test::Recette(*c, 1, 3, 60, 94);
@@ -108,9 +108,8 @@ TEST(Grille, VuesFiltreesEtLigneDeRangee) {
   c->Lignes[1][2].Medecin = 2;
   CalculeCompta(*c);
   Grille g;
-  c->ModeAffichage = "D";
+  c->vue.ModeAffichage = Vue::Depenses;
   g.Construit(*c);
-  EXPECT_EQ(c->CalculAuto, -1);  // restored after the filtered view
   EXPECT_EQ(g.T(0, 91), "Frais");
   EXPECT_EQ(g.T(0, 5), "100,00");
   EXPECT_EQ(g.T(1, 12), "40,00");
@@ -120,12 +119,12 @@ TEST(Grille, VuesFiltreesEtLigneDeRangee) {
   // The shares are those of the line shown in the row (line 3), not of line 1 of the month.
   EXPECT_EQ(g.T(1, 111), "-20,00");
   EXPECT_EQ(g.T(1, 112), "-20,00");
-  EXPECT_EQ(c->LigneDeRangee[0], 1);
-  EXPECT_EQ(c->LigneDeRangee[1], 3);
-  EXPECT_EQ(c->LigneDeRangee[2], -1);
+  EXPECT_EQ(g.g.plan.ligneDeRangee[0], 1);
+  EXPECT_EQ(g.g.plan.ligneDeRangee[1], 3);
+  EXPECT_EQ(g.g.plan.ligneDeRangee[2], -1);
   EXPECT_EQ(g.g.derniereRangeeRemplie(), 3);
 
-  c->ModeAffichage = "R";
+  c->vue.ModeAffichage = Vue::Recettes;
   g.Construit(*c);
   EXPECT_EQ(g.T(0, 93), "90,00");
   EXPECT_EQ(g.T(1, 94), "60,00");
@@ -133,9 +132,9 @@ TEST(Grille, VuesFiltreesEtLigneDeRangee) {
   EXPECT_EQ(g.T(1, 111), "0,00");   // deposited by associate 2
   EXPECT_EQ(g.T(1, 112), "60,00");
   EXPECT_EQ(g.T(1, 109), "Martin");
-  EXPECT_EQ(c->LigneDeRangee[1], 2);
+  EXPECT_EQ(g.g.plan.ligneDeRangee[1], 2);
 
-  c->ModeAffichage = "RD";
+  c->vue.ModeAffichage = Vue::Tout;
   g.Construit(*c);
   EXPECT_EQ(g.T(3, 121), "-25,00");  // +45 -50 +0 -20
   EXPECT_EQ(g.T(4, 91), "Totaux");
@@ -143,7 +142,7 @@ TEST(Grille, VuesFiltreesEtLigneDeRangee) {
 
 TEST(Grille, LignesAvecTVA) {
   auto c = test::JournalGrille();
-  c->GereTVA = 1;
+  c->GereTVA = true;
   test::Recette(*c, 1, 1, 119.6, 93);
   c->Lignes[1][0].MontantHT = M(100);
   c->Lignes[1][0].TauxTVA = 1960;
@@ -173,7 +172,7 @@ TEST(Grille, LignesAvecTVA) {
 
 TEST(Grille, MoisPleinMontreQuandMemeSesTotaux) {
   auto c = test::JournalGrille();
-  c->GereTVA = 1;
+  c->GereTVA = true;
   for (int i = 0; i < LignesParMois; ++i) test::Depense(*c, 2, 1 + i % 28, 1, 5, 60);
   CalculeCompta(*c);
   Grille g;
@@ -199,7 +198,7 @@ TEST(Grille, RecapitulatifDeLAnnee) {
   c->FraisImportes[5].Montant = M(5);
   c->Regularisations[93].Montant = M(-8);
   CalculeCompta(*c);
-  c->VueTotaux = -1;
+  c->vue.VueTotaux = true;
   Grille g;
   g.Construit(*c);
   EXPECT_EQ(g.g.at(1, g.Colonne(92)).texte, "");  // no carried balance on the summary
@@ -234,7 +233,7 @@ TEST(Grille, CouleursCocheEtSurbrillance) {
   test::Recette(*c, 1, 1, 20, 93);
   test::Depense(*c, 1, 2, 50, 5, 60);
   test::Depense(*c, 1, 3, 10, 12, 60);
-  c->Lignes[1][1].Coche = 1;
+  c->Lignes[1][1].Coche = true;
   CalculeCompta(*c);
   Grille g;
   g.Construit(*c);
@@ -250,8 +249,8 @@ TEST(Grille, CouleursCocheEtSurbrillance) {
   EXPECT_FALSE(g.g.at(3, 0).fond);
   EXPECT_EQ(g.g.enTeteFond, bleu);
 
-  c->Couleurs = 0;
-  c->UneLigneSurDeux = 0;
+  c->Couleurs = ModeCouleurs::Noir;
+  c->vue.UneLigneSurDeux = false;
   g.Construit(*c);
   EXPECT_EQ(g.T(1, 98), "X");
   EXPECT_EQ(g.T(0, 98), " ");
@@ -260,8 +259,8 @@ TEST(Grille, CouleursCocheEtSurbrillance) {
   EXPECT_FALSE(g.Cel(1, 92).gras);
   EXPECT_FALSE(g.g.at(4, 0).fond);
 
-  c->Couleurs = 2;
-  c->DestinationSurbrillance = 12;
+  c->Couleurs = ModeCouleurs::Surbrillance;
+  c->vue.DestinationSurbrillance = 12;
   g.Construit(*c);
   EXPECT_TRUE(g.Cel(2, 91).gras);
   EXPECT_EQ(g.Cel(2, 91).couleur, (Rgb{255, 192, 255}));
@@ -297,13 +296,12 @@ TEST(Grille, EnTetesEtLargeurs) {
   EXPECT_EQ(entete(111), "GR=Montant de|Durand");
   EXPECT_EQ(entete(121), "GR=Solde de|Durand");
   EXPECT_EQ(entete(195), "Tx TVA|");
-  EXPECT_EQ(g.g.largeurs[g.Colonne(91)], 2000);
-  EXPECT_EQ(g.g.largeurs[g.Colonne(90)], 280);
-  EXPECT_EQ(g.g.largeurs[g.Colonne(81)], 800);
-  c->TaillePolice = 1;
-  g.Construit(*c);
-  EXPECT_EQ(g.g.largeurs[g.Colonne(91)], 2500);
-  EXPECT_EQ(g.g.largeurs[g.Colonne(5)], 1600);
+  auto twips = [&](int k, bool grand) { return LargeurEnTwips(g.g.largeurs[g.Colonne(k)], grand); };
+  EXPECT_EQ(twips(91, false), 2000);
+  EXPECT_EQ(twips(90, false), 280);
+  EXPECT_EQ(twips(81, false), 800);
+  EXPECT_EQ(twips(91, true), 2500);
+  EXPECT_EQ(twips(5, true), 1600);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(Carnolets, NomsTapesPourUnNouveauCarnolet) {
       {"", EtatNom::Vide, ""},
       {"    ", EtatNom::Vide, ""},
       {"structure", EtatNom::Structure, ""},
-      {"  Structure ", EtatNom::Ok, "Structure"},
+      {"  Structure ", EtatNom::Structure, ""},  // the templates' name, whatever its case
+      {"Structure2027", EtatNom::Structure, ""},
       {"Année 2026", EtatNom::Ok, "Année 2026"},
       {"../Fuite", EtatNom::Invalide, ""},
       {"sous/dossier", EtatNom::Invalide, ""},
@@ -53,16 +54,16 @@ TEST(Carnolets, CreationDepuisLeModele) {
   ASSERT_FALSE(CreeCompta(*c, d / "Cabinet", OptionsCreation{.professionnel = true, .seulMedecin = false, .tva = true}));
   for (const char* ext : {".qjs", ".qjk", ".qjd", ".qja"}) EXPECT_TRUE(FichierJournalExiste(d / "Cabinet", ext)) << ext;
   EXPECT_TRUE(EstProfessionnel(*c));
-  EXPECT_EQ(c->GereTVA, 1);
-  EXPECT_EQ(c->TVACreation, 1);
-  EXPECT_EQ(c->Groupe, -1);
+  EXPECT_TRUE(c->GereTVA);
+  EXPECT_TRUE(c->TVACreation);
+  EXPECT_TRUE(c->Groupe);
   EXPECT_EQ(c->PresentationCourante, 0);
   EXPECT_TRUE(std::equal(c->ColonnesAffichees.begin(), c->ColonnesAffichees.begin() + 100, c->Presentations[0].begin()));
   // Only the help texts are unsaved, so closing the new journal at once asks to save it.
-  EXPECT_EQ(c->LignesModifiees, 0);
-  EXPECT_EQ(c->StructureModifiee, 0);
-  EXPECT_EQ(c->DonneesModifiees, 0);
-  EXPECT_EQ(c->AidesModifiees, -1);
+  EXPECT_FALSE(c->Modifs.LignesModifiees);
+  EXPECT_FALSE(c->Modifs.StructureModifiee);
+  EXPECT_FALSE(c->Modifs.DonneesModifiees);
+  EXPECT_TRUE(c->Modifs.AidesModifiees);
   std::string soldes;
   for (int i = 0; i < 11; ++i) soldes += " 0\r\n";
   EXPECT_EQ(test::LitTout(d / "Cabinet.qjk"), soldes);
@@ -73,8 +74,8 @@ TEST(Carnolets, CreationDepuisLeModele) {
   ASSERT_FALSE(r.erreur);
   EXPECT_TRUE(r.avertissements.empty());
   EXPECT_EQ(relu->LibellesColonnes, c->LibellesColonnes);
-  EXPECT_EQ(relu->Groupe, -1);
-  EXPECT_EQ(relu->StructureModifiee, 0);
+  EXPECT_TRUE(relu->Groupe);
+  EXPECT_FALSE(relu->Modifs.StructureModifiee);
 
   auto perso = std::make_unique<Compta>();
   ASSERT_FALSE(CreeCompta(*perso, d / "Maison", OptionsCreation{.professionnel = false}));
@@ -101,14 +102,15 @@ TEST(Carnolets, EnregistrerSousGardeLeCarnoletASonNom) {
   auto c = std::make_unique<Compta>();
   ASSERT_FALSE(CreeCompta(*c, d / "Original", OptionsCreation{}));
   const std::string original = test::LitTout(d / "Original.qjk");
-  c->LigneCourante.Jour = 3;
-  c->LigneCourante.Mois = 2;
-  c->LigneCourante.Libelle = "Loyer";
-  InsereLigne(*c);
-  ASSERT_FALSE(EnregistreSous(*c, d / "Copie"));
+  Ecriture e;
+  e.Jour = 3;
+  e.Mois = 2;
+  e.Libelle = "Loyer";
+  InsereLigne(*c, e);
+  ASSERT_FALSE(EnregistreComptaVers(*c, d / "Copie"));
   EXPECT_EQ(c->NomCompta, (d / "Original").string());
-  EXPECT_EQ(c->LignesModifiees, -1);  // the original's files did not receive the line
-  EXPECT_EQ(c->AidesModifiees, -1);
+  EXPECT_TRUE(c->Modifs.LignesModifiees);  // the original's files did not receive the line
+  EXPECT_TRUE(c->Modifs.AidesModifiees);
   EXPECT_EQ(test::LitTout(d / "Original.qjk"), original);
   EXPECT_NE(test::LitTout(d / "Copie.qjk").find("Loyer"), std::string::npos);
   // A later save goes to the original name.

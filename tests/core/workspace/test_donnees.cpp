@@ -102,9 +102,7 @@ TEST(Donnees, FichierAbsentOuVide) {
 TEST(Donnees, EcritureSurDisque) {
   test::DossierTemporaire d;
   auto c = Remplie();
-  c->DonneesModifiees = -1;
   ASSERT_FALSE(EcritDonnees(*c, d / "J"));
-  EXPECT_EQ(c->DonneesModifiees, 0);
   auto relu = test::JournalVide();
   EXPECT_FALSE(ChargeDonnees(*relu, d / "J").tronque);
   EXPECT_EQ(relu->NotesMois, c->NotesMois);

@@ -74,14 +74,13 @@ TEST_F(FichierLignes, OctetsExactsDUneLigneEtDesSoldes) {
   e.PourcentPro = M(33.33);
   e.Origine = 60;
   e.Destination = 6;
-  e.Coche = 1;
+  e.Coche = true;
   e.ModePaiement = "CB";
   e.ModeRepartition = 5;
   e.PartsManuelles[0] = M(575);
   e.PartsManuelles[9] = M(-0.5);
   e.TauxTVA = 1960;
-  c->LigneCourante = e;
-  InsereLigne(*c);
+  InsereLigne(*c, e);
   const std::string attendu =
       " 12 \r\n 3 \r\nLoyer\xA3 charges \xE9\x80" + std::string(23, ' ') + "\r\n 1150\r\n 1150\r\n42\r\n 33.33 \r\n"
       " 60 \r\n 6 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\nCB" + std::string(18, ' ') + "\r\n 0 \r\n 5 \r\n 575\r\n"
@@ -129,6 +128,22 @@ TEST_F(FichierLignes, EnregistrementsHorsLimitesIgnoresSansPerdreLaSuite) {
   EXPECT_EQ(c->Lignes[2][2].Medecin, 0);
 }
 
+TEST_F(FichierLignes, SeulUnCocheAUnEstUneLigneCochee) {
+  // The grid shows only 1 as ticked; a stray value reads unticked, so the balance on ticked
+  // lines never counts a line the user sees unticked, and it is written back as such.
+  std::vector<std::vector<std::string>> lignes;
+  for (const char* coche : {" 1 ", " -1 ", " 2 ", " 0 "}) {
+    lignes.push_back(Enregistrement(" 1 ", " 2 ", coche));
+    lignes.back()[11] = coche;
+  }
+  LitContenuLignes(*c, Fichier(lignes));
+  ASSERT_EQ(NombreLignes(*c, 2), 4);
+  EXPECT_TRUE(c->Lignes[2][0].Coche);
+  for (int p : {1, 2, 3}) EXPECT_FALSE(c->Lignes[2][p].Coche) << p;
+  const std::string ecrit = ContenuLignes(*c);
+  EXPECT_EQ(ecrit.find(" -1 \r\n"), std::string::npos);
+}
+
 TEST_F(FichierLignes, DernierEnregistrementTronque) {
   for (int coupe : {20, 28, 1}) {
     InitialiseCompta(*c);
@@ -157,9 +172,7 @@ TEST_F(FichierLignes, DeuxEnregistrementsGardentLaVersionPrecedente) {
   ASSERT_FALSE(EcritLignes(*c, base));
   const std::string premier = LitTout(dossier / "Compta2026.qjk");
   c->SoldeInitial = M(2);
-  c->LignesModifiees = -1;
   ASSERT_FALSE(EcritLignes(*c, base));
-  EXPECT_EQ(c->LignesModifiees, 0);
   EXPECT_EQ(LitTout(dossier / "Compta2026.zjk"), premier);
   EXPECT_EQ(LitTout(dossier / "Compta2026.qjk").substr(0, 4), " 2\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()), 2);
@@ -174,9 +187,10 @@ TEST_F(FichierLignes, EcritureEchoueeALaMoitieLaisseLesFichiersIntacts) {
 
   for (int m = 1; m <= NombreMois; ++m)
     for (int p = 0; p < 100; ++p) {
-      c->LigneCourante.Jour = 1;
-      c->LigneCourante.Mois = static_cast<std::int16_t>(m);
-      InsereLigne(*c);
+      Ecriture e;
+      e.Jour = 1;
+      e.Mois = static_cast<std::int16_t>(m);
+      InsereLigne(*c, e);
     }
   // The file size limit makes the write fail after its first kilobytes.
   signal(SIGXFSZ, SIG_IGN);
@@ -190,7 +204,7 @@ TEST_F(FichierLignes, EcritureEchoueeALaMoitieLaisseLesFichiersIntacts) {
 
   ASSERT_TRUE(erreur);
   EXPECT_NE(erreur->find("Compta2026.qjk"), std::string::npos) << *erreur;
-  EXPECT_EQ(c->LignesModifiees, -1);
+  EXPECT_TRUE(c->Modifs.LignesModifiees);
   EXPECT_EQ(LitTout(dossier / "Compta2026.qjk"), qjk);
   EXPECT_EQ(LitTout(dossier / "Compta2026.zjk"), zjk);
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()), 2);

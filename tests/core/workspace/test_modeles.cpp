@@ -33,7 +33,7 @@ TEST(Modeles, FichiersLivresEgauxAuGenerateur) {
 TEST(Modeles, LusSansValeurParDefautAjoutee) {
   for (Modele m : {Modele::Professionnel, Modele::Personnel}) {
     auto c = Modele_(m);
-    EXPECT_EQ(c->StructureModifiee, 0) << NomModele(m);
+    EXPECT_FALSE(c->Modifs.StructureModifiee) << NomModele(m);
     EXPECT_EQ(ContenuStructure(*c), OctetsModele(m));
   }
 }

@@ -56,9 +56,9 @@ std::unique_ptr<Compta> Complete() {
   c->RepartitionDefaut = 4;
   c->MoisCourant = 7;
   c->PresentationCourante = 4;
-  c->Groupe = -1;
-  c->GereTVA = 1;
-  c->TaillePolice = 1;
+  c->Groupe = true;
+  c->GereTVA = true;
+  c->TaillePolice = TailleCaracteres::Grande;
   c->OptionsRecettes = "1010000000";
   c->ReserveStructure = {-3, 12};
   return c;
@@ -71,7 +71,7 @@ TEST(Structure, RelectureOctetPourOctet) {
   RapportStructure r = LitContenuStructure(*c, octets);
   EXPECT_FALSE(r.tronque);
   EXPECT_EQ(r.valeursCorrigees, 0);
-  EXPECT_EQ(c->StructureModifiee, 0);  // nothing to fill in
+  EXPECT_FALSE(c->Modifs.StructureModifiee);  // nothing to fill in
   EXPECT_EQ(c->LibellesColonnes[1], "Loyer, charges");
   EXPECT_EQ(c->NomsMedecins[1], "Dr Martin, Paul");
   EXPECT_NE(octets.find("Loyer\xA3 charges\r\n"), std::string::npos);
@@ -81,9 +81,7 @@ TEST(Structure, RelectureOctetPourOctet) {
 TEST(Structure, EcritureSurDisqueGardeLaVersionPrecedente) {
   test::DossierTemporaire d;
   auto c = Complete();
-  c->StructureModifiee = -1;
   ASSERT_FALSE(EcritStructure(*c, d / "J"));
-  EXPECT_EQ(c->StructureModifiee, 0);
   const std::string premier = test::LitTout(d / "J.qjs");
   c->MoisCourant = 3;
   ASSERT_FALSE(EcritStructure(*c, d / "J"));
@@ -106,7 +104,7 @@ TEST(Structure, LibelleCSGAjouteApresLeDernierFrais) {
     LitContenuStructure(*c, ContenuStructure(*source));
     SCOPED_TRACE(cas.derniers);
     for (int k = 1; k <= 50; ++k) EXPECT_EQ(c->LibellesColonnes[k] == "CSG déduct", k == cas.attendu) << k;
-    EXPECT_EQ(c->StructureModifiee, cas.attendu ? -1 : 0);
+    EXPECT_EQ(c->Modifs.StructureModifiee, cas.attendu != 0);
   }
 }
 
@@ -123,7 +121,7 @@ TEST(Structure, LibellesDeRecettesEtOptionsParDefaut) {
   EXPECT_EQ(c->LibellesColonnes[59], "Carte bancair");
   EXPECT_EQ(c->ListeRecettes[5], "Autres rct");
   EXPECT_EQ(c->OptionsRecettes, "0000000000");
-  EXPECT_EQ(c->StructureModifiee, -1);
+  EXPECT_TRUE(c->Modifs.StructureModifiee);
 }
 
 TEST(Structure, AncienFichierSansPresentationTva) {
@@ -137,7 +135,7 @@ TEST(Structure, AncienFichierSansPresentationTva) {
     auto c = test::JournalVide();
     RapportStructure r = LitContenuStructure(*c, Joint(lignes, fin));
     EXPECT_FALSE(r.tronque);
-    EXPECT_EQ(c->StructureModifiee, -1);
+    EXPECT_TRUE(c->Modifs.StructureModifiee);
     for (std::size_t p = 0; p < 100; ++p) {
       const std::int16_t attendu = p < tva.size() ? tva[p] : (p < fin - Presentation4 ? 7 : 0);
       EXPECT_EQ(c->Presentations[4][p], attendu) << p;
@@ -177,7 +175,7 @@ TEST(Structure, ValeursHorsLimites) {
   EXPECT_EQ(c->RepartitionDefaut, 0);
   EXPECT_EQ(c->MoisCourant, 1);
   EXPECT_EQ(c->PresentationCourante, 0);
-  EXPECT_EQ(c->Couleurs, -1);
+  EXPECT_EQ(c->Couleurs, ModeCouleurs::EnCouleur);
 }
 
 TEST(Structure, ListesDerivees) {
@@ -211,7 +209,7 @@ TEST(Structure, RecupereLesColonnesSeulement) {
 
   auto c = Complete();
   const auto avant = std::make_unique<Compta>(*c);
-  c->StructureModifiee = 0;
+  c->Modifs.StructureModifiee = false;
   RapportStructure r = RecupereStructure(*c, d / "Autre");
   ASSERT_TRUE(r.lu());
   EXPECT_EQ(c->LibellesColonnes[3], "Autre 3");
@@ -221,7 +219,7 @@ TEST(Structure, RecupereLesColonnesSeulement) {
   EXPECT_EQ(c->Presentations[1][0], 91);
   EXPECT_EQ(c->Presentations[0][0], 0);
   EXPECT_EQ(c->Correspondance2035[2], 9);
-  EXPECT_EQ(c->StructureModifiee, -1);
+  EXPECT_TRUE(c->Modifs.StructureModifiee);
   // What belongs to this journal stays.
   EXPECT_EQ(c->NomsMedecins, avant->NomsMedecins);
   EXPECT_EQ(c->ChiffreAffaires, avant->ChiffreAffaires);
@@ -239,7 +237,7 @@ TEST(Structure, RecuperationImpossibleNeChangeRien) {
   EXPECT_TRUE(RecupereStructure(*c, d / "Coupe").tronque);
   EXPECT_EQ(c->LibellesColonnes, avant->LibellesColonnes);
   EXPECT_EQ(c->Presentations, avant->Presentations);
-  EXPECT_EQ(c->StructureModifiee, avant->StructureModifiee);
+  EXPECT_EQ(c->Modifs.StructureModifiee, avant->Modifs.StructureModifiee);
 }
 
 TEST(Structure, MessageDeFichierManquant) {

@@ -32,11 +32,12 @@ TEST(StructureJournal, EnregistrerPuisRouvrir) {
   c->NomCompta = (d / "J").string();
   c->PresentationCourante = 2;
   c->NotesMois[5] = "Congés, juin";
-  c->LigneCourante.Jour = 3;
-  c->LigneCourante.Mois = 2;
-  c->LigneCourante.Montant = Monnaie::depuisEntier(30);
-  InsereLigne(*c);
-  c->StructureModifiee = c->DonneesModifiees = -1;
+  Ecriture e;
+  e.Jour = 3;
+  e.Mois = 2;
+  e.Montant = Monnaie::depuisEntier(30);
+  InsereLigne(*c, e);
+  c->Modifs.StructureModifiee = c->Modifs.DonneesModifiees = true;
   ASSERT_FALSE(EnregistreCompta(*c));
   EXPECT_FALSE(c->modifie());
   for (const char* ext : {".qjs", ".qjk", ".qjd"}) EXPECT_TRUE(FichierJournalExiste(d / "J", ext)) << ext;
@@ -64,8 +65,8 @@ TEST(StructureJournal, StructureAncienneMarqueeModifiee) {
   auto relu = test::JournalVide();
   RapportOuverture r = ChargeCompta(*relu, d / "J");
   EXPECT_FALSE(r.erreur);
-  EXPECT_EQ(relu->StructureModifiee, -1);  // so that closing it offers to save
-  EXPECT_EQ(relu->LignesModifiees, 0);
+  EXPECT_TRUE(relu->Modifs.StructureModifiee);  // so that closing it offers to save
+  EXPECT_FALSE(relu->Modifs.LignesModifiees);
   EXPECT_EQ(relu->Presentations[4], c->Presentations[4]);
 }
 

@@ -41,7 +41,7 @@ class FrmModifAideTest : public ::testing::Test {
     InitialiseCompta(*c);
     ChargeModele(*c, Modele::Professionnel);
     AidesParDefaut(*c);
-    c->AidesModifiees = 0;
+    c->Modifs.AidesModifiees = false;
   }
 
   void Ouvre() {
@@ -73,7 +73,7 @@ TEST_F(FrmModifAideTest, ChoisirUnTexteMontreSaRubrique_DoubleCliquerUneRubrique
   EXPECT_EQ(c->AidesDepenses[14].Position, 12);
   EXPECT_EQ(libelles->currentRow(), 14);
   EXPECT_EQ(frais->currentRow(), 12);
-  EXPECT_EQ(c->AidesModifiees, -1);
+  EXPECT_TRUE(c->Modifs.AidesModifiees);
 
   // A position the file holds beyond the list selects nothing.
   c->AidesDepenses[2].Position = 300;
@@ -90,14 +90,14 @@ TEST_F(FrmModifAideTest, CreerModifierSupprimer) {
   Clique("BtCreer");
   Clique("BtCreer");
   EXPECT_EQ(libelles->count(), 0);
-  EXPECT_EQ(c->AidesModifiees, 0);
+  EXPECT_FALSE(c->Modifs.AidesModifiees);
 
   dialogues->Repond("  Péage, autoroute ");
   Clique("BtCreer");
   EXPECT_EQ(dialogues->questions().back().titre, "Rajouter une ligne en fin d'aide");
   EXPECT_EQ(dialogues->questions().back().texte, "Taper le nouveau libellé d'aide");
   EXPECT_EQ(Textes(libelles), QStringList{"Péage, autoroute"});
-  EXPECT_EQ(c->AidesModifiees, -1);
+  EXPECT_TRUE(c->Modifs.AidesModifiees);
 
   dialogues->Repond("Parking");
   Clique("BtCreer");
@@ -138,7 +138,7 @@ TEST_F(FrmModifAideTest, MonterDescendreGardentLaSelection) {
   libelles->setCurrentRow(21);  // the last one: it cannot go down
   Clique("BtDescent");
   EXPECT_EQ(Entree(21), "URSSAF personnelle");
-  EXPECT_EQ(c->AidesModifiees, 0);
+  EXPECT_FALSE(c->Modifs.AidesModifiees);
   Clique("BtMonte");
   EXPECT_EQ(Entree(20), "URSSAF personnelle");
   EXPECT_EQ(Entree(21), "Timbres (achat)");
@@ -168,16 +168,15 @@ class CommandesAidesTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
   }
   void Ouvre() {
-    const int s = fenetre->OuvreFenetreFille();
+    const int s = espace->Prend();
     ASSERT_GE(s, 0);
-    espace->NoCompta = static_cast<std::int16_t>(s);
-    c = &espace->Comptas[s];
+    c = &espace->compta(s);
     ChargeModele(*c, Modele::Professionnel);
     AidesParDefaut(*c);
     c->NomCompta = (dossier / "Moi").string();
     c->GainsDivers[0] = {4, "Vente", "C", Monnaie::depuisEntier(10), 2};
-    c->LignesModifiees = c->StructureModifiee = c->AidesModifiees = 0;
-    fenetre->fenetre(s)->InitialiseAffichageCompta();
+    c->Modifs.LignesModifiees = c->Modifs.StructureModifiee = c->Modifs.AidesModifiees = false;
+    fenetre->OuvreFenetreFille(s)->InitialiseAffichageCompta();
   }
   // Another journal's help-text file whose expense list holds one text.
   void Autre(const std::string& nom) {
@@ -186,12 +185,12 @@ class CommandesAidesTest : public ::testing::Test {
     a->AidesDepenses[0] = {TexteFixe<30>("Texte de l'autre"), 6};
     ASSERT_FALSE(EcritAides(*a, dossier / nom));
   }
-  void Declenche(const char* nom) { fenetre->action(nom)->trigger(); }
+  void Declenche(Commande c) { fenetre->action(c)->trigger(); }
 };
 
 TEST_F(CommandesAidesTest, SansCarnoletRienNeSePasse) {
-  Declenche("mnurecupaide");
-  Declenche("mnumodifaide");
+  Declenche(Commande::mnurecupaide);
+  Declenche(Commande::mnumodifaide);
   EXPECT_TRUE(dialogues->questions().empty());
 }
 
@@ -206,7 +205,7 @@ TEST_F(CommandesAidesTest, LeMenuOuvreLEditeurSurLeCarnoletActif) {
     lignes = w->findChild<QListWidget*>("ListeLibelle")->count();
     w->findChild<QPushButton*>("BtQuitter")->click();
   });
-  Declenche("mnumodifaide");
+  Declenche(Commande::mnumodifaide);
   EXPECT_EQ(titre, "FrmModifAide");
   EXPECT_EQ(lignes, 22);
 }
@@ -229,13 +228,13 @@ TEST_F(CommandesAidesTest, RecuperationRefuseeOuImpossible_RienNeChange) {
                        Cas{{"oui", "oui", d + "/Ancien.qjk"}, ancien}}) {
     dialogues = test::DialoguesScriptes::Installe();
     for (const QString& r : k.reponses) dialogues->Repond(r);
-    Declenche("mnurecupaide");
+    Declenche(Commande::mnurecupaide);
     EXPECT_TRUE(dialogues->toutesUtilisees()) << k.reponses.join(",").toStdString();
     if (!k.dernierMessage.isEmpty()) {
       EXPECT_EQ(dialogues->questions().back().texte, k.dernierMessage);
     }
     EXPECT_EQ(c->AidesDepenses, avant);
-    EXPECT_EQ(c->AidesModifiees, 0);
+    EXPECT_FALSE(c->Modifs.AidesModifiees);
   }
   const auto& q = dialogues->questions();
   ASSERT_GE(q.size(), 3u);
@@ -254,13 +253,13 @@ TEST_F(CommandesAidesTest, RecuperationRemplaceLesListesEtGardeLesGains) {
   dialogues->Repond("oui");
   dialogues->Repond("oui");
   dialogues->Repond(QString::fromStdString((dossier / "Autre.qjk").string()));
-  Declenche("mnurecupaide");
+  Declenche(Commande::mnurecupaide);
   EXPECT_EQ(dialogues->questions().size(), 3u);
   EXPECT_EQ(c->AidesDepenses[0].Texte.sansEspacesFin(), "Texte de l'autre");
   EXPECT_TRUE(c->AidesDepenses[1].estVide());
   EXPECT_TRUE(c->AidesRecettes[0].estVide());
   EXPECT_EQ(c->GainsDivers[0].Libelle, "Vente");
-  EXPECT_EQ(c->AidesModifiees, -1);
+  EXPECT_TRUE(c->Modifs.AidesModifiees);
 }
 
 }  // namespace

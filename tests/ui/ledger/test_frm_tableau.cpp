@@ -47,16 +47,14 @@ class FrmTableauTest : public ::testing::Test {
 
   // Opens a slot holding the small test journal, as opening does.
   FrmTableau* Ouvre(const std::string& nom, const std::function<void(Compta&)>& remplit = {}) {
-    const int s = principal->OuvreFenetreFille();
-    espace->NoCompta = static_cast<std::int16_t>(s);
-    Compta& c = espace->Comptas[s];
+    const int s = espace->Prend();
+    Compta& c = espace->compta(s);
     c = *test::JournalGrille();
-    c.ComptaOuverte = 1;
     c.NomCompta = (dossier / nom).string();
     if (remplit) remplit(c);
-    CalculeCompta(c);
-    c.LignesModifiees = 0;
-    t = principal->fenetre(s);
+    CalculeCompta(c, espace->resultats(s));
+    c.Modifs.LignesModifiees = false;
+    t = principal->OuvreFenetreFille(s);
     t->InitialiseAffichageCompta();
     grille = t->grille();
     return t;
@@ -85,7 +83,7 @@ class FrmTableauTest : public ::testing::Test {
     QTest::keyClicks(grille->boite(), texte.mid(1));
     QTest::keyClick(grille->boite(), fin);
   }
-  void Declenche(const char* nom) { principal->action(nom)->trigger(); }
+  void Declenche(Commande c) { principal->action(c)->trigger(); }
   QAction* Outil(const char* cle) { return t->findChild<QAction*>(cle); }
 };
 
@@ -96,7 +94,7 @@ TEST_F(FrmTableauTest, SaisiesDansLaGrille) {
   ASSERT_EQ(NombreLignes(c(), 1), 2);
   EXPECT_EQ(c().Lignes[1][1].Jour, 7);
   EXPECT_EQ(c().Lignes[1][1].PourcentPro, M(100));
-  EXPECT_EQ(c().LignesModifiees, -1);
+  EXPECT_TRUE(c().Modifs.LignesModifiees);
   EXPECT_EQ(Texte(1, 90), "7");
   EXPECT_EQ(Texte(2, 91), "Totaux");
   EXPECT_FALSE(grille->boite()->isVisible());
@@ -134,7 +132,7 @@ TEST_F(FrmTableauTest, QuitterLaBoiteParUnClicNeValidePas) {
   Clique(0, 91);
   EXPECT_FALSE(grille->boite()->isVisible());
   EXPECT_EQ(c().Lignes[1][0].Montant, M(80));
-  EXPECT_EQ(c().LignesModifiees, 0);
+  EXPECT_FALSE(c().Modifs.LignesModifiees);
   EXPECT_EQ(Texte(0, 56), "77");  // shown in the cell only
 }
 
@@ -175,20 +173,20 @@ TEST_F(FrmTableauTest, CocheDansLaVueDepenses) {
   DoubleClique(2, 98);
   EXPECT_EQ(c().Lignes[1][4].Coche, 1);
   EXPECT_EQ(c().Lignes[1][2].Coche, 0);
-  EXPECT_EQ(c().LignesModifiees, -1);
+  EXPECT_TRUE(c().Modifs.LignesModifiees);
   EXPECT_EQ(t->modele()->cellule(2, Colonne(98)).image, ImageCoche::Cochee);
   DoubleClique(3, 98);  // below the last expense: no line
   EXPECT_EQ(c().Lignes[1][0].Coche, 0);
-  Declenche("mnuAfficherecettes");
+  Declenche(Commande::mnuAfficherecettes);
   EXPECT_EQ(Texte(1, 56), "60,00");
-  Declenche("mnuAffichetout");
+  Declenche(Commande::mnuAffichetout);
   EXPECT_EQ(t->findChild<QLabel*>("LabelRD")->text(), "");
   EXPECT_EQ(Texte(5, 91), "Totaux");
 }
 
 TEST_F(FrmTableauTest, ChangerDeFenetreRemetLaVueMaisPasUnDialogue) {
   FrmTableau* a = Ouvre("A", [](Compta& c) { c.NotesMois[1] = "Appeler\r\nle comptable"; });
-  Declenche("mnuAffichedépenses");
+  Declenche(Commande::mnuAffichedepenses);
   // A modal window opened from the ledger window and closed: the view stays.
   QTimer::singleShot(0, [] {
     QWidget* notes = QApplication::activeModalWidget();
@@ -199,19 +197,19 @@ TEST_F(FrmTableauTest, ChangerDeFenetreRemetLaVueMaisPasUnDialogue) {
   });
   QTest::mouseClick(a->findChild<QPushButton*>("BtPenseBete"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(a->compta().ModeAffichage, "D");
+  EXPECT_EQ(a->vue().ModeAffichage, Vue::Depenses);
   EXPECT_EQ(a->compta().NotesMois[1], "Appeler\r\nle comptable");  // an emptied note is kept
-  EXPECT_EQ(a->compta().DonneesModifiees, -1);
+  EXPECT_TRUE(a->compta().Modifs.DonneesModifiees);
   // The same window deactivated and activated again, as when the program gets the focus back.
   auto* sousA = qobject_cast<QMdiSubWindow*>(a->parentWidget());
   principal->zone()->setActiveSubWindow(nullptr);
   principal->zone()->setActiveSubWindow(sousA);
-  EXPECT_EQ(a->compta().ModeAffichage, "D");
+  EXPECT_EQ(a->vue().ModeAffichage, Vue::Depenses);
   // Another ledger window, then back: receipts and expenses again.
   Ouvre("B");
   principal->zone()->setActiveSubWindow(sousA);
-  EXPECT_EQ(espace->NoCompta, 0);
-  EXPECT_EQ(a->compta().ModeAffichage, "RD");
+  EXPECT_EQ(espace->NoCompta(), 0);
+  EXPECT_EQ(a->vue().ModeAffichage, Vue::Tout);
   EXPECT_EQ(a->findChild<QLabel*>("LabelRD")->text(), "");
   EXPECT_TRUE(a->findChild<QAction*>("Affichetout")->isChecked());
 }
@@ -225,27 +223,27 @@ TEST_F(FrmTableauTest, CommandesDeCalcul) {
   EXPECT_TRUE(coche->isChecked());
   EXPECT_EQ(coche->text(), "Solde tt lignes");
   EXPECT_EQ(Texte(1, 92), "1080,00");
-  Declenche("mnucalculcoche");
-  EXPECT_EQ(c().CalculCoche, -1);
+  Declenche(Commande::mnucalculcoche);
+  EXPECT_TRUE(c().CalculCoche);
   EXPECT_FALSE(coche->isChecked());
   EXPECT_EQ(coche->text(), "Solde sur coché");
   EXPECT_EQ(Texte(1, 92), "1000,00");  // nothing ticked
   QTest::mouseClick(coche, Qt::LeftButton);
-  EXPECT_EQ(c().CalculCoche, 0);
+  EXPECT_FALSE(c().CalculCoche);
   EXPECT_TRUE(coche->isChecked());
   EXPECT_EQ(Texte(1, 92), "1080,00");
 
-  Declenche("mnucalculautoOff");
+  Declenche(Commande::mnucalculautoOff);
   EXPECT_TRUE(Outil("pascalcul")->isChecked());
   EXPECT_EQ(Texte(1, 92), "");
   EXPECT_EQ(Texte(2, 91), "");
   Tape(0, 56, "100");  // totals go stale while the line changes
-  EXPECT_EQ(c().Resultats.SoldeLigne[1][1], M(1090));
-  Declenche("mnucalculauto");
+  EXPECT_EQ(t->resultats().SoldeLigne[1][1], M(1090));
+  Declenche(Commande::mnucalculauto);
   EXPECT_TRUE(Outil("calcul")->isChecked());
   EXPECT_EQ(Texte(1, 92), "1090,00");
   EXPECT_EQ(Texte(2, 91), "Totaux");
-  Declenche("mnucalculnoncoche");
+  Declenche(Commande::mnucalculnoncoche);
   EXPECT_TRUE(coche->isChecked());
 }
 
@@ -274,7 +272,7 @@ TEST_F(FrmTableauTest, OngletsTotauxEtPresentation) {
   EXPECT_EQ(t->findChild<QLabel*>("LabelMois")->text(), "MARS");
   EXPECT_TRUE(t->findChild<QPushButton*>("BtSaisieRecette")->isVisibleTo(t));
   EXPECT_EQ(Texte(0, 12), "5,00");
-  Declenche("mnuTotaux");
+  Declenche(Commande::mnuTotaux);
   EXPECT_TRUE(t->findChild<QToolButton*>("Mois12")->isChecked());
   QTest::mouseClick(t->findChild<QToolButton*>("Mois0"), Qt::LeftButton);
 
@@ -283,17 +281,17 @@ TEST_F(FrmTableauTest, OngletsTotauxEtPresentation) {
   EXPECT_EQ(c().PresentationCourante, 2);
   EXPECT_EQ(t->modele()->typeColonne(0), 91);
   EXPECT_EQ(t->modele()->typeColonne(1), 12);
-  Declenche("mnustructA");
+  Declenche(Commande::mnustructA);
   EXPECT_TRUE(t->findChild<QToolButton*>("t0")->isChecked());
 
   // Widths follow the screen's resolution: 1440 twips to the inch.
-  Declenche("mnuGrandeTaille");
+  Declenche(Commande::mnuGrandeTaille);
   EXPECT_TRUE(Outil("GrandeTaille")->isChecked());
   EXPECT_EQ(grille->columnWidth(Colonne(91)), qRound(2500 * grille->logicalDpiX() / 1440.0));
-  Declenche("mnuTableauEnCouleurs");
-  Declenche("MnuTableauNoir");
+  Declenche(Commande::mnuTableauEnCouleurs);
+  Declenche(Commande::MnuTableauNoir);
   EXPECT_TRUE(Outil("noirblanc")->isChecked());
-  EXPECT_EQ(c().Couleurs, 0);
+  EXPECT_EQ(c().Couleurs, ModeCouleurs::Noir);
 }
 
 TEST_F(FrmTableauTest, ListeDeChoixEtSurbrillance) {
@@ -334,9 +332,9 @@ TEST_F(FrmTableauTest, ListeDeChoixEtSurbrillance) {
     l->setCurrentRow(3);  // "Virement fond SCM"
     QTest::mouseClick(d->findChild<QPushButton*>("BtOk"), Qt::LeftButton);
   });
-  Declenche("Mnulignesurbrillance");
-  EXPECT_EQ(c().Couleurs, 2);
-  EXPECT_EQ(c().DestinationSurbrillance, 100);
+  Declenche(Commande::Mnulignesurbrillance);
+  EXPECT_EQ(c().Couleurs, ModeCouleurs::Surbrillance);
+  EXPECT_EQ(t->vue().DestinationSurbrillance, 100);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class CommandesFichier : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(dialogues->toutesUtilisees()); }
 
-  void Declenche(const char* nom) { fenetre->action(nom)->trigger(); }
+  void Declenche(Commande c) { fenetre->action(c)->trigger(); }
 
   // A journal written by the program, ready to be opened.
   fs::path Journal(const std::string& nom) {
@@ -47,8 +47,8 @@ class CommandesFichier : public ::testing::Test {
   }
   int Ouvre(const fs::path& base) {
     dialogues->Repond(Q(base) + ".qjk");
-    Declenche("mnuFileOpen");
-    return espace->NoCompta;
+    Declenche(Commande::mnuFileOpen);
+    return espace->NoCompta();
   }
   int Ouvertes() const { return static_cast<int>(fenetre->zone()->subWindowList().size()); }
 };
@@ -59,36 +59,39 @@ TEST_F(CommandesFichier, CreerApresChaqueRefus) {
   dialogues->Repond("non");  // "Un carnolet existe déjà avec ce nom!!": the answer is not used
   dialogues->Repond("  Cabinet ");
   for (const char* r : {"oui", "non", "oui"}) dialogues->Repond(r);
-  Declenche("mnuFileNew");
-  const QString nom = "+Donner le nom du nouveau carnolet (sans extension, sans chemin) Exemple: 'Année 2000'";
+  Declenche(Commande::mnuFileNew);
+  const QString nom = "Donner le nom du nouveau carnolet (sans extension, sans chemin) Exemple: 'Année 2000'";
   EXPECT_EQ(dialogues->textes(),
-            (QStringList{nom, "*Ne pas utiliser le nom 'structure'", nom, "*Nom non valide, redonner un nom.", nom,
-                         "*Nom non valide, redonner un nom.", nom, "Un carnolet existe déjà avec ce nom!!", nom,
+            (QStringList{nom, "Ne pas utiliser le nom 'structure'", nom, "Nom non valide, redonner un nom.", nom,
+                         "Nom non valide, redonner un nom.", nom, "Un carnolet existe déjà avec ce nom!!", nom,
                          "Voulez-vous créer un carnolet PROFESSIONNEL?\n(Répondre NON pour livre personnel )",
                          "Voulez-vous créer un carnolet pour UN SEUL MEDECIN?\n(Répondre NON pour un groupe de médecins)",
                          "Voulez-vous gérer la TVA?\n(Les médecins en sont exempté: Répondre NON)",
-                         "*" + Q(dossier / "Cabinet") + " a été crée."}));
+                         Q(dossier / "Cabinet") + " a été crée."}));
+  EXPECT_EQ(dialogues->questions()[0].genreQJK, GenreMessage::Saisie);
+  EXPECT_EQ(dialogues->questions()[1].genreQJK, GenreMessage::Information);
+  EXPECT_EQ(dialogues->questions()[7].genreQJK, GenreMessage::OuiNon);
   ASSERT_EQ(Ouvertes(), 1);
-  const Compta& c = espace->Comptas[espace->NoCompta];
+  const Compta& c = espace->compta(espace->NoCompta());
   EXPECT_EQ(c.NomCompta, (dossier / "Cabinet").string());
-  EXPECT_EQ(c.Groupe, -1);
-  EXPECT_EQ(c.GereTVA, 1);
+  EXPECT_TRUE(c.Groupe);
+  EXPECT_TRUE(c.GereTVA);
   EXPECT_EQ(fenetre->fenetreActive()->windowTitle(), Q(dossier / "Cabinet"));
   for (const char* ext : {".qjs", ".qjk", ".qjd", ".qja"}) EXPECT_TRUE(FichierJournalExiste(dossier / "Cabinet", ext));
   EXPECT_FALSE(fs::exists(dossier.chemin().parent_path() / "dehors.qjs"));
 
   // Nothing typed: nothing created.
   dialogues->Repond("   ");
-  Declenche("mnuFileNew");
+  Declenche(Commande::mnuFileNew);
   EXPECT_EQ(Ouvertes(), 1);
 }
 
 TEST_F(CommandesFichier, CinquiemeCarnoletRefuse) {
-  for (int i = 0; i < 4; ++i) ASSERT_GE(fenetre->OuvreFenetreFille(), 0);
-  Declenche("mnuFileNew");
-  Declenche("mnuFileOpen");
+  for (int i = 0; i < 4; ++i) fenetre->OuvreFenetreFille(espace->Prend());
+  Declenche(Commande::mnuFileNew);
+  Declenche(Commande::mnuFileOpen);
   EXPECT_EQ(dialogues->textes(),
-            (QStringList{"* 4 comptabilités déjà ouvertes. En fermer une!", " 4 comptabilités déjà ouvertes. En fermer une!"}));
+            (QStringList{" 4 comptabilités déjà ouvertes. En fermer une!", " 4 comptabilités déjà ouvertes. En fermer une!"}));
   EXPECT_EQ(Ouvertes(), 4);
 }
 
@@ -96,23 +99,23 @@ TEST_F(CommandesFichier, OuvrirEtSesRefus) {
   const fs::path a = Journal("Cabinet");
   EXPECT_EQ(Ouvre(a), 0);
   EXPECT_EQ(fenetre->fenetre(0)->windowTitle(), Q(dossier / "Cabinet"));
-  EXPECT_FALSE(espace->Comptas[0].modifie());
+  EXPECT_FALSE(espace->compta(0).modifie());
   // The same journal under another spelling, then the template's name.
   fs::create_directory(dossier / "sous");
   dialogues->Repond(Q(dossier / "sous" / ".." / "Cabinet.QJK"));
-  Declenche("mnuFileOpen");
+  Declenche(Commande::mnuFileOpen);
   dialogues->Repond(Q(dossier / "structure.qjk"));
-  Declenche("mnuFileOpen");
+  Declenche(Commande::mnuFileOpen);
   // A lines file without its structure file opens nothing (and the program goes on).
   test::EcritTout(dossier / "Orphelin.qjk", " 0\r\n");
   dialogues->Repond(Q(dossier / "Orphelin.qjk"));
-  Declenche("mnuFileOpen");
+  Declenche(Commande::mnuFileOpen);
   ASSERT_EQ(dialogues->questions().size(), 7u) << dialogues->textes().join(" | ").toStdString();
   EXPECT_EQ(dialogues->questions()[2].texte, "Compta déjà ouverte");
   EXPECT_EQ(dialogues->questions()[4].texte, "Ne pas modifier 'structure'");
   EXPECT_TRUE(dialogues->questions()[6].texte.startsWith("Erreur pas de fichier " + Q(dossier / "Orphelin") + ".qjs"));
   EXPECT_EQ(Ouvertes(), 1);
-  EXPECT_EQ(espace->Comptas[1].ComptaOuverte, 0);
+  EXPECT_FALSE(espace->ouvert(1));
 }
 
 TEST_F(CommandesFichier, FichierAbimeSignaleALOuverture) {
@@ -129,18 +132,19 @@ TEST_F(CommandesFichier, EnregistrerSousResteAttacheALAncienNom) {
   const fs::path a = Journal("Cabinet");
   Journal("Existant");
   Ouvre(a);
-  Compta& c = espace->Comptas[0];
-  c.LigneCourante.Jour = 4;
-  c.LigneCourante.Mois = 1;
-  c.LigneCourante.Libelle = "Loyer";
-  InsereLigne(c);
+  Compta& c = espace->compta(0);
+  Ecriture l;
+  l.Jour = 4;
+  l.Mois = 1;
+  l.Libelle = "Loyer";
+  InsereLigne(c, l);
   const std::string avant = test::LitTout(dossier / "Cabinet.qjk");
   dialogues->Repond(Q(dossier / "Copie"));               // no ".qjk": refused, asked again
   dialogues->Repond(Q(dossier / "Existant.qjk"));        // exists: "Ecraser?" No, asked again
   dialogues->Repond("non");
   dialogues->Repond(Q(dossier / "Existant.qjk"));        // Yes this time
   dialogues->Repond("oui");
-  Declenche("mnuEnregistrerSous");
+  Declenche(Commande::mnuEnregistrerSous);
   QStringList attendu{"Enregistrer sous", "Attention le nom doit se terminer par '.qjk'; Recommencer!!",
                       "Enregistrer sous", "Un carnolet existe déjà avec ce nom\nEcraser?", "Enregistrer sous",
                       "Un carnolet existe déjà avec ce nom\nEcraser?"};
@@ -148,7 +152,7 @@ TEST_F(CommandesFichier, EnregistrerSousResteAttacheALAncienNom) {
   EXPECT_NE(test::LitTout(dossier / "Existant.qjk").find("Loyer"), std::string::npos);
   EXPECT_EQ(test::LitTout(dossier / "Cabinet.qjk"), avant);
   EXPECT_EQ(c.NomCompta, (dossier / "Cabinet").string());
-  EXPECT_EQ(c.LignesModifiees, -1);
+  EXPECT_TRUE(c.Modifs.LignesModifiees);
   EXPECT_EQ(fenetre->fenetre(0)->windowTitle(), Q(dossier / "Cabinet"));
 }
 
@@ -159,7 +163,7 @@ TEST_F(CommandesFichier, EnregistrerSousSurUnCarnoletOuvertRefuse) {
   const std::string contenuA = test::LitTout(dossier / "A.qjs");
   dialogues->Repond(Q(dossier / "A.qjk"));
   dialogues->Repond("");  // then cancelled
-  Declenche("mnuEnregistrerSous");
+  Declenche(Commande::mnuEnregistrerSous);
   EXPECT_EQ(dialogues->textes().last(), "Enregistrer sous");
   EXPECT_TRUE(dialogues->textes().contains("Compta déjà ouverte"));
   EXPECT_EQ(test::LitTout(dossier / "A.qjs"), contenuA);
@@ -171,24 +175,24 @@ TEST_F(CommandesFichier, EnregistrerToutLaisseLeCarnoletActif) {
   Ouvre(b);
   Ouvre(c);
   fenetre->zone()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenetre->fenetre(1)->parentWidget()));
-  Declenche("mnuFermer");  // slot 1 closed: slots 0 and 2 remain
+  Declenche(Commande::mnuFermer);  // slot 1 closed: slots 0 and 2 remain
   fenetre->zone()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenetre->fenetre(2)->parentWidget()));
   for (int s : {0, 2}) {
-    espace->Comptas[s].SoldeInitial = Monnaie::depuisEntier(100 + s);
-    espace->Comptas[s].LignesModifiees = -1;
+    espace->compta(s).SoldeInitial = Monnaie::depuisEntier(100 + s);
+    espace->compta(s).Modifs.LignesModifiees = true;
   }
-  Declenche("mnusaveTTcompta");
-  EXPECT_EQ(espace->NoCompta, 2);
+  Declenche(Commande::mnusaveTTcompta);
+  EXPECT_EQ(espace->NoCompta(), 2);
   EXPECT_EQ(test::LitTout(dossier / "A.qjk").substr(0, 6), " 100\r\n");
   EXPECT_EQ(test::LitTout(dossier / "C.qjk").substr(0, 6), " 102\r\n");
-  EXPECT_FALSE(espace->Comptas[0].modifie());
+  EXPECT_FALSE(espace->compta(0).modifie());
   // Closing a saved journal asks nothing; a modified one asks.
-  espace->Comptas[2].DonneesModifiees = -1;
+  espace->compta(2).Modifs.DonneesModifiees = true;
   dialogues->Repond("non");
-  Declenche("mnuFermer");
+  Declenche(Commande::mnuFermer);
   EXPECT_EQ(dialogues->textes().last(), "Voulez vous enregistrer le travail de " + Q(c) + " ?");
   const auto n = dialogues->questions().size();
-  Declenche("mnuFermer");
+  Declenche(Commande::mnuFermer);
   EXPECT_EQ(dialogues->questions().size(), n);
   EXPECT_EQ(Ouvertes(), 0);
 }

@@ -12,34 +12,35 @@ namespace qjk::ui {
 namespace {
 
 struct Cas {
+  GenreMessage genre;
   const char* texte;
-  const char* affiche;
   bool nonVisible, saisieVisible;
   const char* tape;    // typed in the input box, if shown
   const char* bouton;  // "Oui", "Non" or "Echap"
-  const char* reponse;
+  bool oui;
+  const char* saisi;
 };
 
 TEST(DlgMessage, TroisFormesEtLeursReponses) {
   const Cas cas[] = {
-      {"*Compta enregistrée.", "Compta enregistrée.", false, false, "", "Oui", "oui"},
-      {"*Compta enregistrée.", "Compta enregistrée.", false, false, "", "Echap", "oui"},
-      {"+Nom de la compta ?", "Nom de la compta ?", true, true, "  Dupont 2026  ", "Oui", "Dupont 2026"},
-      {"+Nom de la compta ?", "Nom de la compta ?", true, true, "Dupont", "Non", ""},
-      {"+Nom de la compta ?", "Nom de la compta ?", true, true, "Dupont", "Echap", ""},
-      {"Ecraser?", "Ecraser?", true, false, "", "Oui", "oui"},
-      {"Ecraser?", "Ecraser?", true, false, "", "Non", "non"},
-      {"Ecraser?", "Ecraser?", true, false, "", "Echap", "non"},
+      {GenreMessage::Information, "Compta enregistrée.", false, false, "", "Oui", true, ""},
+      {GenreMessage::Information, "Compta enregistrée.", false, false, "", "Echap", true, ""},
+      {GenreMessage::Saisie, "Nom de la compta ?", true, true, "  Dupont 2026  ", "Oui", true, "Dupont 2026"},
+      {GenreMessage::Saisie, "Nom de la compta ?", true, true, "Dupont", "Non", false, ""},
+      {GenreMessage::Saisie, "Nom de la compta ?", true, true, "Dupont", "Echap", false, ""},
+      {GenreMessage::OuiNon, "Ecraser?", true, false, "", "Oui", true, ""},
+      {GenreMessage::OuiNon, "Ecraser?", true, false, "", "Non", false, ""},
+      {GenreMessage::OuiNon, "Ecraser?", true, false, "", "Echap", false, ""},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.texte) + " / " + c.bouton);
-    DlgMessage dlg(QString::fromUtf8(c.texte));
+    DlgMessage dlg(c.genre, QString::fromUtf8(c.texte));
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Attention");
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
     auto* texte = dlg.findChild<QLabel*>("Texte");
-    EXPECT_EQ(texte->text(), QString::fromUtf8(c.affiche));
+    EXPECT_EQ(texte->text(), QString::fromUtf8(c.texte));
     EXPECT_TRUE(texte->font().bold());
     EXPECT_EQ(dlg.findChild<QPushButton*>("Non")->isVisible(), c.nonVisible);
     auto* saisie = dlg.findChild<QLineEdit*>("Saisie");
@@ -48,7 +49,8 @@ TEST(DlgMessage, TroisFormesEtLeursReponses) {
     if (std::string(c.bouton) == "Echap") QTest::keyClick(&dlg, Qt::Key_Escape);
     else QTest::mouseClick(dlg.findChild<QPushButton*>(c.bouton), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(dlg.reponse(), QString::fromUtf8(c.reponse));
+    EXPECT_EQ(dlg.oui(), c.oui);
+    EXPECT_EQ(dlg.texte(), QString::fromUtf8(c.saisi));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <set>
 
 #include "core/workspace/fichiers.h"
 #include "tests/support/fixtures.h"
@@ -35,17 +36,16 @@ class FrmMainTest : public ::testing::Test {
 
   // Opens a slot holding a journal of the temporary folder, as opening does.
   int Ouvre(const std::string& nom, bool modifie = false) {
-    int s = fenetre->OuvreFenetreFille();
+    const int s = espace->Prend();
     if (s < 0) return s;
-    espace->NoCompta = static_cast<std::int16_t>(s);
-    Compta& c = espace->Comptas[s];
+    Compta& c = espace->compta(s);
     c.NomCompta = (dossier / nom).string();
-    c.LignesModifiees = modifie ? -1 : 0;
-    fenetre->fenetre(s)->InitialiseAffichageCompta();
+    c.Modifs.LignesModifiees = modifie;
+    fenetre->OuvreFenetreFille(s)->InitialiseAffichageCompta();
     return s;
   }
 
-  void Declenche(const char* nom) { fenetre->action(nom)->trigger(); }
+  void Declenche(Commande c) { fenetre->action(c)->trigger(); }
 };
 
 TEST_F(FrmMainTest, QuatreSlotsPuisRefus_EtLeSlotLibereEstRepris) {
@@ -53,18 +53,18 @@ TEST_F(FrmMainTest, QuatreSlotsPuisRefus_EtLeSlotLibereEstRepris) {
   EXPECT_EQ(Ouvre("B"), 1);
   EXPECT_EQ(Ouvre("C"), 2);
   EXPECT_EQ(Ouvre("D"), 3);
-  EXPECT_EQ(fenetre->OuvreFenetreFille(), -1);
+  EXPECT_EQ(Ouvre("F"), -1);
   EXPECT_EQ(fenetre->zone()->subWindowList().size(), 4);
   for (int s = 0; s < 4; ++s) {
-    EXPECT_EQ(fenetre->fenetre(s)->Tag(), QString(" %1").arg(s));
-    EXPECT_EQ(espace->Comptas[s].NomCompta, (dossier / std::string(1, char('A' + s))).string());
+    EXPECT_EQ(fenetre->fenetre(s)->Slot(), s);
+    EXPECT_EQ(espace->compta(s).NomCompta, (dossier / std::string(1, char('A' + s))).string());
   }
   // Close slot 1 with slots 0, 2 and 3 open: the next journal takes slot 1.
   fenetre->zone()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenetre->fenetre(1)->parentWidget()));
-  EXPECT_EQ(espace->NoCompta, 1);
-  Declenche("mnuFermer");
-  EXPECT_EQ(espace->Comptas[1].ComptaOuverte, 0);
-  EXPECT_EQ(espace->Comptas[1].NomCompta, "");
+  EXPECT_EQ(espace->NoCompta(), 1);
+  Declenche(Commande::mnuFermer);
+  EXPECT_FALSE(espace->ouvert(1));
+  EXPECT_EQ(espace->compta(1).NomCompta, "");
   EXPECT_EQ(Ouvre("E"), 1);
   EXPECT_TRUE(dialogues->questions().empty());  // nothing was modified: no question
 }
@@ -72,10 +72,10 @@ TEST_F(FrmMainTest, QuatreSlotsPuisRefus_EtLeSlotLibereEstRepris) {
 TEST_F(FrmMainTest, ActiverUneFenetreChangeLeSlotActif) {
   Ouvre("A");
   Ouvre("B");
-  EXPECT_EQ(espace->NoCompta, 1);
+  EXPECT_EQ(espace->NoCompta(), 1);
   auto* sous = qobject_cast<QMdiSubWindow*>(fenetre->fenetre(0)->parentWidget());
   fenetre->zone()->setActiveSubWindow(sous);
-  EXPECT_EQ(espace->NoCompta, 0);
+  EXPECT_EQ(espace->NoCompta(), 0);
   EXPECT_EQ(fenetre->fenetreActive()->windowTitle(), QString::fromStdString((dossier / "A").string()));
 }
 
@@ -91,35 +91,35 @@ TEST_F(FrmMainTest, FermerLaFenetrePrincipaleDemandeDAbordPourLaDerniereOuverte)
   EXPECT_EQ(dialogues->textes(), (QStringList{question("Second"), question("Premier")}));
   EXPECT_TRUE(std::filesystem::exists(dossier / "Premier.qjk"));
   EXPECT_FALSE(std::filesystem::exists(dossier / "Second.qjk"));
-  for (const Compta& c : espace->Comptas) EXPECT_EQ(c.ComptaOuverte, 0);
+  EXPECT_EQ(espace->nombreOuverts(), 0);
 }
 
 TEST_F(FrmMainTest, UnEnregistrementEchoueGardeLaFenetreEtLeProgramme) {
   Ouvre("Bon", true);
   const int s = Ouvre("Perdu", true);
-  espace->Comptas[s].NomCompta = (dossier / "absent" / "Perdu").string();  // folder gone
-  espace->Comptas[s].StructureModifiee = -1;
-  espace->Comptas[s].LignesModifiees = 0;  // any modified flag asks the question
+  espace->compta(s).NomCompta = (dossier / "absent" / "Perdu").string();  // folder gone
+  espace->compta(s).Modifs.StructureModifiee = true;
+  espace->compta(s).Modifs.LignesModifiees = false;  // any modified flag asks the question
   dialogues->Repond("oui");
   EXPECT_FALSE(fenetre->close());
   ASSERT_EQ(dialogues->questions().size(), 2u);
   EXPECT_EQ(dialogues->questions()[1].icone, Dialogues::Icone::Critique);
   EXPECT_TRUE(dialogues->questions()[1].texte.contains("absent/Perdu.qj")) << dialogues->questions()[1].texte.toStdString();
   EXPECT_EQ(fenetre->zone()->subWindowList().size(), 2);  // "Bon" was never asked: nothing closed
-  EXPECT_EQ(espace->Comptas[s].ComptaOuverte, 1);
-  EXPECT_EQ(espace->Comptas[s].StructureModifiee, -1);
+  EXPECT_TRUE(espace->ouvert(s));
+  EXPECT_TRUE(espace->compta(s).Modifs.StructureModifiee);
   EXPECT_TRUE(fenetre->isVisible());
 }
 
 TEST_F(FrmMainTest, QuitterFermeLaFenetreActivePuisLeProgramme) {
   Ouvre("A");
   Ouvre("B");
-  Declenche("mnuFileExit");
+  Declenche(Commande::mnuFileExit);
   EXPECT_EQ(fenetre->zone()->subWindowList().size(), 1);
   EXPECT_TRUE(fenetre->isVisible());
-  Declenche("mnuFileExit");
+  Declenche(Commande::mnuFileExit);
   EXPECT_TRUE(fenetre->zone()->subWindowList().isEmpty());
-  Declenche("mnuFileExit");
+  Declenche(Commande::mnuFileExit);
   EXPECT_FALSE(fenetre->isVisible());
 }
 
@@ -132,19 +132,19 @@ TEST_F(FrmMainTest, DispositionsDesFenetres) {
     for (QMdiSubWindow* w : fenetre->zone()->subWindowList()) g.push_back(w->geometry());
     return g;
   };
-  Declenche("mnuAcote");
+  Declenche(Commande::mnuAcote);
   auto g = geometries();
   for (std::size_t i = 1; i < g.size(); ++i) {
     EXPECT_EQ(g[i].top(), g[0].top());
     EXPECT_EQ(g[i].left(), g[i - 1].right() + 1);
   }
-  Declenche("mnuAudessus");
+  Declenche(Commande::mnuAudessus);
   g = geometries();
   for (std::size_t i = 1; i < g.size(); ++i) {
     EXPECT_EQ(g[i].left(), g[0].left());
     EXPECT_EQ(g[i].top(), g[i - 1].bottom() + 1);
   }
-  Declenche("mnuCascade");
+  Declenche(Commande::mnuCascade);
   g = geometries();
   EXPECT_LT(g[0].top(), g[1].top());
 }
@@ -154,18 +154,50 @@ TEST_F(FrmMainTest, MenusEtBoutons) {
   for (QAction* a : fenetre->menuBar()->actions()) titres << a->text();
   EXPECT_EQ(titres, (QStringList{"&Fichier", "&Edition", "&Structure", "&Calcul", "&Présentation", "&Saisir",
                                  "&Voir Résultats", "Amortissements", "2035", "&Outils", "&Fenêtre", "&?"}));
-  EXPECT_EQ(fenetre->action("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
-  EXPECT_EQ(fenetre->action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+E"));
-  EXPECT_EQ(fenetre->action("mnuAcote")->text(), "L'une à cotè de l'autre");
+  EXPECT_EQ(fenetre->action(Commande::mnuFileNew)->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(fenetre->action(Commande::mnuFileSave)->shortcut(), QKeySequence("Ctrl+E"));
+  EXPECT_EQ(fenetre->action(Commande::mnuAcote)->text(), "L'une à cotè de l'autre");
   // A button follows the state of its command.
   auto* compare = fenetre->findChild<QToolButton*>("BtCompare");
   ASSERT_TRUE(compare);
-  EXPECT_EQ(compare->isEnabled(), fenetre->action("mnuCompare")->isEnabled());
+  EXPECT_EQ(compare->isEnabled(), fenetre->action(Commande::mnuCompare)->isEnabled());
   EXPECT_EQ(fenetre->findChild<QToolButton*>("BtNv")->toolTip(), "Créer une nouvelle comptabilité.");
   // Commands that need a journal do nothing without one.
-  Declenche("mnuFermer");
-  Declenche("mnuAcote");
+  Declenche(Commande::mnuFermer);
+  Declenche(Commande::mnuAcote);
   EXPECT_TRUE(fenetre->isVisible());
+}
+
+TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
+  // Commands whose windows are still to be built; each one connected leaves this list.
+  const std::set<Commande> aVenir = {
+      Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
+      Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
+      Commande::mnuEditCut, Commande::mnuEditCopy, Commande::mnuEditPaste, Commande::mnuEfface,
+      Commande::mnuAnnuleEffacement, Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
+      Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
+      Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
+      Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuNomMedecin, Commande::mnuChiffredaffaire,
+      Commande::mnuSaisirRecette, Commande::mnuSaisirDepense, Commande::mnuModifFraisImporter,
+      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnuexport, Commande::mnubanque,
+      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnurepartition, Commande::mnutotauxfrais,
+      Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
+      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::MnuTableau,
+      Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
+      Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
+  int elements = 0;
+  for (const MenuPrincipal& m : MenusPrincipaux()) {
+    for (const ElementMenu& e : m.elements) {
+      if (e.commande == Commande::Aucune) continue;
+      ++elements;
+      QAction* a = fenetre->action(e.commande);
+      ASSERT_TRUE(a) << NomCommande(e.commande);
+      EXPECT_EQ(a->objectName(), QString::fromUtf8(NomCommande(e.commande)));
+      EXPECT_EQ(fenetre->findChild<QAction*>(a->objectName()), a);
+      EXPECT_NE(a->isEnabled(), aVenir.count(e.commande) == 1) << NomCommande(e.commande);
+    }
+  }
+  EXPECT_EQ(elements, 88);
 }
 
 TEST_F(FrmMainTest, AideOuverteDansLeVisualiseur) {

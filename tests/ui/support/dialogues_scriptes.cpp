@@ -22,7 +22,7 @@ class Relais : public ui::Dialogues {
   QString FichierAEnregistrer(QWidget* p, const QString& t, const QString& d, const QString& f) override {
     return s_->FichierAEnregistrer(p, t, d, f);
   }
-  QString MessageQJK(QWidget* p, const QString& r) override { return s_->MessageQJK(p, r); }
+  ReponseQJK MessageQJK(QWidget* p, GenreMessage g, const QString& t) override { return s_->MessageQJK(p, g, t); }
   void OuvreDocument(const QUrl& u) override { s_->OuvreDocument(u); }
 
  private:
@@ -82,10 +82,17 @@ QString DialoguesScriptes::FichierAEnregistrer(QWidget*, const QString& titre, c
   return Suivante({});
 }
 
-QString DialoguesScriptes::MessageQJK(QWidget*, const QString& reponse) {
-  questions_.push_back({"qjk", "Attention", reponse});
-  if (reponse.startsWith('*')) return "oui";
-  return Suivante(reponse.startsWith('+') ? QString() : "non");
+ui::Dialogues::ReponseQJK DialoguesScriptes::MessageQJK(QWidget*, GenreMessage genre, const QString& texte) {
+  questions_.push_back({"qjk", "Attention", texte, Icone::Aucune, genre});
+  switch (genre) {
+    case GenreMessage::Information: return {true, {}};
+    case GenreMessage::Saisie: {
+      const QString r = Suivante({});
+      return {!r.isEmpty(), r.trimmed()};
+    }
+    case GenreMessage::OuiNon: break;
+  }
+  return {Suivante("non") == "oui", {}};
 }
 
 }  // namespace qjk::test

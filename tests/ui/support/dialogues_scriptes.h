@@ -14,16 +14,19 @@ namespace qjk::test {
 class DialoguesScriptes : public ui::Dialogues {
  public:
   struct Question {
-    QString genre;  // "message", "saisie", "ouvrir", "enregistrer", "qjk"
+    QString genre;  // "message", "saisie", "ouvrir", "enregistrer", "qjk" (the program's own dialog)
     QString titre;
     QString texte;
     Icone icone = Icone::Aucune;
+    GenreMessage genreQJK = GenreMessage::OuiNon;
   };
 
   // Installs a fresh scripted implementation; the previous one comes back on destruction.
   static std::shared_ptr<DialoguesScriptes> Installe();
 
-  // Answers, in order: "oui"/"non"/"ok"/"annuler" for message boxes, the text for the others.
+  // Answers, in order: "oui"/"non"/"ok"/"annuler" for message boxes and yes/no questions, the
+  // text for the others (an input question of the program's own dialog answered "" is "&Non").
+  // Informations need no answer.
   void Repond(const QString& r) { reponses_.push_back(r); }
   const std::vector<Question>& questions() const { return questions_; }
   QStringList textes() const;
@@ -34,7 +37,7 @@ class DialoguesScriptes : public ui::Dialogues {
   std::optional<QString> Saisie(QWidget*, const QString& titre, const QString& invite, const QString& defaut) override;
   QString FichierAOuvrir(QWidget*, const QString& titre, const QString& dossier, const QString& filtre) override;
   QString FichierAEnregistrer(QWidget*, const QString& titre, const QString& dossier, const QString& filtre) override;
-  QString MessageQJK(QWidget*, const QString& reponse) override;
+  ReponseQJK MessageQJK(QWidget*, GenreMessage genre, const QString& texte) override;
   void OuvreDocument(const QUrl& url) override { documents.push_back(url); }
 
  private:
