@@ -237,7 +237,9 @@ PageImprimee FicheImmobilisation(const CadreBien& c) {
   else methode = "exceptionnel sur 12 mois";
   rubrique("       Amorti sur", 30, SansEspaces(T[7]), " ans en " + methode, false);
   vide(false);
-  L.push_back(LigneEnColonnes().place(12, "Année").place(27, "Amort ant").place(43, "Dotat an").place(59, "Valeur résid").fin(true));
+  LigneEnColonnes titres;
+  titres.place(12, "Année").place(27, "Amort ant").place(43, "Dotat an").place(59, "Valeur résid");
+  L.push_back(titres.fin(true));
   vide(false);
   // Every row of the table, the fiftieth included.
   for (const RangeeTableau& g : c.Grille) {

@@ -58,5 +58,9 @@ inline constexpr std::string_view MessageFicheImprimee = "Tableau imprimé";
 inline constexpr std::string_view MessageAmortissementsImprimes = "Amortissements année imprimés";
 inline constexpr std::string_view MessageImprimanteIndisponible =
     "Impossible d'imprimer : l'imprimante n'a pas pu démarrer.";
+// The text to show once printing is over: the success text only when the printer started.
+inline std::string_view MessageApresImpression(bool imprimanteDemarree, std::string_view succes) {
+  return imprimanteDemarree ? succes : MessageImprimanteIndisponible;
+}
 
 }  // namespace qjk

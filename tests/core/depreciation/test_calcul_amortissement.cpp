@@ -253,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasRefus{"Duree50Degressif", Avec(Valide, 7, "50"), M::Degressif, "Durée incorrecte...."},
                     CasRefus{"Degressif2ans", Avec(Valide, 7, "2"), M::Degressif,
                              "Impossible d'amortir en dégressif sur moins de trois ans"},
-                    CasRefus{"Degressif7ans", Avec(Valide, 7, "7"), M::Degressif, "Durée : non prévue pas le logiciel"}),
+                    CasRefus{"Degressif7ans", Avec(Valide, 7, "7"), M::Degressif,
+                             "Durée : non prévue pas le logiciel"}),
     [](const testing::TestParamInfo<CasRefus>& i) { return i.param.nom; });
 
 TEST(Amortissement, RefusDegressifVideLeTauxRefusLineaireLeGarde) {

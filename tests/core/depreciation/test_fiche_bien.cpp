@@ -198,6 +198,11 @@ TEST(FicheBien, FicheImprimee) {
   PageImprimee d = FicheImmobilisation(c);
   EXPECT_EQ(d.lignes[13].texte, "       Amorti sur" + Esp(13) + ": 3 ans en dégressif");
   EXPECT_EQ(d.lignes.size(), attendu.size() - 4);
+
+  // A printer that does not start is reported, not "Tableau imprimé".
+  EXPECT_EQ(MessageApresImpression(true, MessageFicheImprimee), "Tableau imprimé");
+  EXPECT_EQ(MessageApresImpression(false, MessageFicheImprimee),
+            "Impossible d'imprimer : l'imprimante n'a pas pu démarrer.");
 }
 
 }  // namespace

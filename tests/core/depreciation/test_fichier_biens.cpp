@@ -1,5 +1,5 @@
-// Asset file: byte-exact round trip of a file in the documented forms, what the reader keeps
-// from damaged files (cut short, no nature, values out of range, more than 100 assets), saving
+// Asset file: byte-exact round trip of a file in the forms older versions wrote, what the reader
+// keeps from damaged files (cut short, no nature, values out of range, more than 100 assets), saving
 // with its backup, and importing another journal's register.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ std::unique_ptr<RegistreBiens> Registre() { return std::make_unique<RegistreBien
 std::string BienTexte(std::string_view nature, int duree = 5) {
   std::string s = " 0\r\n01/01/2007\r\n" + std::string(nature) + "\r\n";
   for (int k = 0; k < 4; ++k) s += " 1000\r\n";
-  s += " 100\r\n " + std::to_string(duree) + "\r\nL\r\n 20\r\n\r\n 0\r\n 0\r\n 0 \r\n 0 \r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+  s += " 100\r\n " + std::to_string(duree) + "\r\nL\r\n 20\r\n\r\n 0\r\n 0\r\n";
+  s += " 0 \r\n 0 \r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
   s += " 1\r\n 2007\r\n 0\r\n 200\r\n 800\r\n 0 \r\n\r\n";
   for (int k = 1; k < 50; ++k) s += " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0 \r\n\r\n";
   return s;
