@@ -221,6 +221,27 @@ TEST(TexteBanque, JeuxDeCaracteres) {
   for (const Cas& x : cas) EXPECT_EQ(TexteBanqueEnUtf8(x.octets), x.attendu) << x.octets;
 }
 
+TEST(TexteBanque, FinsDeLigne) {
+  struct Cas {
+    std::string texte;
+    std::vector<std::string> lignes;
+  };
+  const Cas cas[] = {
+      {"a\r\nb\r\n", {"a", "b"}},  {"a\nb", {"a", "b"}},          {"a\rb\r", {"a", "b"}},
+      {"a\r\nb\rc\n", {"a", "b", "c"}}, {"a\r\r\nb", {"a", "", "b"}}, {"", {}},
+      {"\n", {""}},
+  };
+  for (const Cas& x : cas) {
+    std::vector<std::string> lues;
+    LignesBanque l(x.texte);
+    for (LigneTexte t; l.suivante(t);) {
+      EXPECT_EQ(t.numero, static_cast<int>(lues.size()) + 1);
+      lues.emplace_back(t.texte);
+    }
+    EXPECT_EQ(lues, x.lignes) << x.texte;
+  }
+}
+
 TEST(MontantBanque, FormesDesBanques) {
   struct Cas {
     const char* texte;
