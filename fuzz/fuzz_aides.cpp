@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (r.tronque || qjk::ContenuAides(*relu) != ecrit) __builtin_trap();
 
   // Recovery takes both lists whole or nothing.
-  relu->AidesModifiees = 0;
+  relu->Modifs.AidesModifiees = false;
   const auto avant = relu->AidesDepenses;
   const auto recupere = qjk::RecupereContenuAides(*relu, octets);
-  if (recupere.tronque ? relu->AidesDepenses != avant || relu->AidesModifiees != 0
+  if (recupere.tronque ? relu->AidesDepenses != avant || relu->Modifs.AidesModifiees
                        : relu->AidesDepenses != compta->AidesDepenses || relu->AidesRecettes != compta->AidesRecettes)
     __builtin_trap();
   (void)lu;

@@ -29,7 +29,6 @@ Monnaie MontantSigne(const LigneBanque& l) {
   const Monnaie m = MontantBanque(l.Montant);
   return l.estCredit() ? m : -m;
 }
-bool EstRecette(const Ecriture& e) { return e.TypeRecette != 0; }
 Monnaie MontantSigne(const Ecriture& e) { return EstRecette(e) ? e.Montant : -e.Montant; }
 
 std::string JourEtMois(int jour, int mois) {
@@ -170,17 +169,17 @@ TextesRangeeBanque AfficheRangee(const RangeeBanque& r, const std::vector<LigneB
     std::replace(montant.begin(), montant.end(), '.', separateur);
     t.colonnes[6] = std::move(montant);
     if (e->Destination >= 0 && e->Destination < NombreTypesColonnes) t.colonnes[7] = libelles[e->Destination];
-    if (e->Coche == 1) t.colonnes[8] = "X";
+    if (e->Coche) t.colonnes[8] = "X";
     t.couleurJournal = EstRecette(*e) ? CouleurCredit : CouleurDebit;
   }
   return t;
 }
 
-bool Cocher(LignesJournal& journal, const RangeeBanque& r, std::int16_t& lignesModifiees) {
+bool Cocher(LignesJournal& journal, const RangeeBanque& r, bool& lignesModifiees) {
   if (!LigneJournal(journal, r)) return false;
   Ecriture& e = journal[r.MoisJournal][r.IndexJournal];
-  e.Coche = e.Coche == 1 ? 0 : 1;
-  lignesModifiees = Booleen(true);
+  e.Coche = !e.Coche;
+  lignesModifiees = true;
   return true;
 }
 

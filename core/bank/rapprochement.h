@@ -107,9 +107,9 @@ TextesRangeeBanque AfficheRangee(const RangeeBanque& r, const std::vector<LigneB
                                  const LignesJournal& journal,
                                  const std::array<std::string, NombreTypesColonnes>& libelles, char separateur);
 
-// "&Cocher": ticks or unticks the row's journal line and marks the lines modified (-1).
+// "&Cocher": ticks or unticks the row's journal line and marks the lines modified.
 // False, nothing changed, when the row holds no journal line.
-bool Cocher(LignesJournal& journal, const RangeeBanque& r, std::int16_t& lignesModifiees);
+bool Cocher(LignesJournal& journal, const RangeeBanque& r, bool& lignesModifiees);
 
 // The two choosers of "&Passer": the destination of a debit, the receipt kind of a credit.
 inline constexpr std::string_view TitreChoixDestination = "Clicker sur une ligne puis Ok";

@@ -30,7 +30,8 @@ struct Grille2035 {
   static constexpr int ColonneDetail = 2;
   static constexpr int ColonneMontant = 5;
 
-  std::array<std::array<Case2035, Colonnes>, Rangees> cases{};
+  // Default-initialised: every Case2035 has its own initialisers (a {} here crashes clang 14).
+  std::array<std::array<Case2035, Colonnes>, Rangees> cases;
 
   static bool Valide(int rangee, int colonne) {
     return rangee >= 0 && rangee < Rangees && colonne >= 0 && colonne < Colonnes;

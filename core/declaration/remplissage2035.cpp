@@ -139,13 +139,5 @@ ResultatRemplissage2035 RemplitGainsDivers(Table2035& t, std::int16_t version, s
   return res;
 }
 
-std::optional<int> AnneeProposee(std::string_view nomCompta, int anneeCourante) {
-  const auto barre = nomCompta.find_last_of('/');
-  const std::string_view fichier = barre == std::string_view::npos ? nomCompta : nomCompta.substr(barre + 1);
-  const int derniere = std::min(anneeCourante, 9998) + 1;  // four digits
-  for (int annee = 1980; annee <= derniere; ++annee)
-    if (fichier.find(std::to_string(annee)) != std::string_view::npos) return annee;
-  return std::nullopt;
-}
 
 }  // namespace qjk

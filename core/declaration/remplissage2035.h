@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/declaration/declaration2035.h"
-#include "core/entry/aides_saisie.h"
+#include "core/workspace/aides_saisie.h"
 #include "core/workspace/ecriture.h"
 #include "core/workspace/monnaie.h"
 
@@ -87,10 +87,6 @@ ResultatRemplissage2035 RemplitAmortissements(Table2035& t, std::int16_t version
 // "Gains divers" (record 6) := the sum of the gains up to the first whose trimmed label is empty
 // or "0" (200 at most); none gives 0 and a message.
 ResultatRemplissage2035 RemplitGainsDivers(Table2035& t, std::int16_t version, std::span<const GainDivers> gains);
-
-// The year the depreciation window proposes: the first from 1980 to anneeCourante + 1 whose four
-// digits occur in the journal's file name (its folders do not count).
-std::optional<int> AnneeProposee(std::string_view nomCompta, int anneeCourante);
 
 // v brought to whole units, a half going to the even unit.
 Monnaie ArrondiUnites(Monnaie v);

@@ -201,14 +201,14 @@ TEST_F(Rapprochement, CocherBasculeEtMarqueLesLignesModifiees) {
   Ecrit(5, 11, -45.50);
   const std::vector<LigneBanque> banque = {Banque(5, 11, -45.50), Banque(6, 11, -3)};
   const auto rangees = PrepareLignes(banque, *journal);
-  std::int16_t modifiees = 0;
+  bool modifiees = false;
   EXPECT_FALSE(Cocher(*journal, rangees[1], modifiees));  // a bank line alone
-  EXPECT_EQ(modifiees, 0);
+  EXPECT_FALSE(modifiees);
   EXPECT_TRUE(Cocher(*journal, rangees[0], modifiees));
-  EXPECT_EQ((*journal)[11][0].Coche, 1);
-  EXPECT_EQ(modifiees, -1);
+  EXPECT_TRUE((*journal)[11][0].Coche);
+  EXPECT_TRUE(modifiees);
   EXPECT_TRUE(Cocher(*journal, rangees[0], modifiees));
-  EXPECT_EQ((*journal)[11][0].Coche, 0);
+  EXPECT_FALSE((*journal)[11][0].Coche);
 }
 
 TEST(Passer, LigneFaiteDUneLigneDeBanque) {

@@ -16,8 +16,8 @@
 
 namespace qjk::test {
 
-inline std::unique_ptr<Compta> Journal2035(std::string_view options = "0000000000") {
-  auto c = JournalVide();
+inline std::unique_ptr<Journal> Journal2035(std::string_view options = "0000000000") {
+  auto c = JournalCalcule();
   const std::pair<int, const char*> libelles[] = {
       {3, "Charges soc"}, {5, "Impôts"},       {8, "Entretien"},   {10, "Outillage"},   {14, "Auto"},
       {15, "Déplacements"}, {22, "Taxe pro"},  {26, "CFE"},        {27, "Divers"},      {30, "CSG déduct"},
@@ -60,8 +60,8 @@ struct Entrees2035 {
   AjustementsParType importes{}, regularisations{};
   EntreesRecettesEtFrais entrees;
 
-  explicit Entrees2035(const Compta& c)
-      : entrees{c.Lignes, c.Resultats.TotauxAnnee, c.GereTVA == 1, c.OptionsRecettes, c.LibellesColonnes,
+  explicit Entrees2035(const Journal& c)
+      : entrees{c.Lignes, c.Resultats.TotauxAnnee, c.GereTVA, c.OptionsRecettes, c.LibellesColonnes,
                 importes, regularisations} {
     for (int k = 0; k <= 100; ++k) {
       importes[k] = c.FraisImportes[k].Montant;

@@ -20,7 +20,7 @@ std::string Blancs(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 // The journal of journal_2035.h filled in the 2004 layout.
 struct Rempli {
-  std::unique_ptr<Compta> c = test::Journal2035();
+  std::unique_ptr<test::Journal> c = test::Journal2035();
   Table2035 t{};
   std::int16_t version = 0;
   TableCorrespondance2035 corr{};

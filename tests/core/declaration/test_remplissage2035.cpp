@@ -21,7 +21,7 @@ void Verifie(const Table2035& t, const Attendu& lignes, const Attendu& details) 
 }
 
 // The three buttons in turn, as the command line's --remplir does them.
-void RemplitTout(const Compta& c, Table2035& t, std::int16_t version, TableCorrespondance2035& corr) {
+void RemplitTout(const test::Journal& c, Table2035& t, std::int16_t version, TableCorrespondance2035& corr) {
   test::Entrees2035 e(c);
   RemplitRecettesEtFrais(t, version, corr, e.entrees, {});
   RemplitAmortissements(t, version, AmortissementsAnnee{Mt("1234.5"), Mt("5000")});
@@ -244,24 +244,6 @@ TEST(Remplissage2035, ArrondiALUnitePaire) {
   for (auto [v, attendu] : cas) EXPECT_EQ(FormatCourt(ArrondiUnites(Mt(v))), attendu) << v;
 }
 
-TEST(AnneeProposee, PremiereAnneeDuNomDeFichier) {
-  struct Cas {
-    const char* nom;
-    int anneeCourante;
-    std::optional<int> attendue;
-  };
-  const Cas cas[] = {
-      {"/home/a/QJK/Compta2007", 2024, 2007},
-      {"/home/a/2019/compta", 2024, std::nullopt},  // a folder does not count
-      {"/home/a/QJK/a2008b2007", 2024, 2007},      // counting up, not reading left to right
-      {"/home/a/QJK/cabinet 1979", 2024, std::nullopt},
-      {"/home/a/QJK/compta2025", 2024, 2025},      // next year is proposed
-      {"/home/a/QJK/compta2026", 2024, std::nullopt},
-      {"compta1980", 2024, 1980},
-      {"", 2024, std::nullopt},
-  };
-  for (const Cas& x : cas) EXPECT_EQ(AnneeProposee(x.nom, x.anneeCourante), x.attendue) << x.nom;
-}
 
 }  // namespace
 }  // namespace qjk

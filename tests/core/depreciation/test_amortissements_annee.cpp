@@ -98,6 +98,7 @@ TEST(AmortissementsAnnee, AnneeProposee) {
              {"Exemple2026", 2025, 2026},  // next year's journal, made in December
              {"Compta2027", 2025, std::nullopt},
              {"C19992000", 2025, 1999},
+             {"a2008b2007", 2025, 2007},  // counting up, not reading left to right
              {"Compta1979", 2025, std::nullopt}};
   for (const Cas& c : cas) EXPECT_EQ(AnneeParDefaut(c.journal, year{c.enCours}), c.annee) << c.journal;
 
