@@ -13,8 +13,6 @@ bool LecteurChamps::ligne(std::string_view& l) {
   return ok_;
 }
 
-std::string LecteurChamps::Texte(std::string_view l) { return LitTexteFichier(l); }
-
 void LecteurChamps::entier(std::int16_t& v) {
   if (std::string_view l; ligne(l)) v = LitEntier16(l);
 }

@@ -16,6 +16,7 @@
 
 #include "core/workspace/fichiers.h"
 #include "core/workspace/monnaie.h"
+#include "core/workspace/texte_fichier.h"
 #include "core/workspace/texte_fixe.h"
 
 namespace qjk {
@@ -43,7 +44,7 @@ class LecteurChamps {
   void texte(std::string& v);
   template <std::size_t N>
   void texte(TexteFixe<N>& v) {
-    if (std::string_view l; ligne(l)) v = Texte(l);
+    if (std::string_view l; ligne(l)) v.remplit([l](char* out) { return LitTexteFichierFixe(l, N, out); });
   }
   // The same, trailing spaces dropped too.
   void texteRogne(std::string& v);
@@ -60,7 +61,6 @@ class LecteurChamps {
   bool ligne(std::string_view& l);
 
  private:
-  static std::string Texte(std::string_view l);
   LecteurLignes& f_;
   bool ok_ = true;
   int corriges_ = 0;

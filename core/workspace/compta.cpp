@@ -4,6 +4,21 @@
 #include <algorithm>
 
 namespace qjk {
+namespace {
+
+// The lines of a month come first and the empty positions after them, so the first empty one is
+// found by halving.
+int NombreLignesMois(const std::array<Ecriture, LignesParMois + 1>& mois) {
+  int bas = 0, haut = LignesParMois;  // mois[haut] is empty (position 250 always is)
+  while (bas < haut) {
+    const int milieu = (bas + haut) / 2;
+    if (mois[milieu].estVide()) haut = milieu;
+    else bas = milieu + 1;
+  }
+  return bas;
+}
+
+}  // namespace
 
 void InitialiseCompta(Compta& c) {
   for (auto& mois : c.Lignes) mois.fill(LigneVide);
@@ -37,11 +52,13 @@ void InitialiseCompta(Compta& c) {
 
 Insertion InsereLigne(Compta& c, const Ecriture& l, int* position) {
   auto& mois = c.Lignes[std::clamp<int>(l.Mois, 1, NombreMois)];
-  int p = 0;
-  while (p < LignesParMois && !mois[p].estVide() && mois[p].Jour <= l.Jour) ++p;
-  if (p == LignesParMois || !mois[LignesParMois - 1].estVide()) return Insertion::MoisPlein;
-  // Position 249 is free here, so the shift loses nothing.
-  std::move_backward(mois.begin() + p, mois.begin() + LignesParMois - 1, mois.begin() + LignesParMois);
+  const int n = NombreLignesMois(mois);
+  if (n == LignesParMois) return Insertion::MoisPlein;
+  // Lines of the month are in day order: the new one goes after those of its day or before.
+  int p = n;
+  while (p > 0 && mois[p - 1].Jour > l.Jour) --p;
+  // Only the lines after p move; the empty positions beyond them stay as they are.
+  std::move_backward(mois.begin() + p, mois.begin() + n, mois.begin() + n + 1);
   mois[p] = l;
   c.NoJustificatifMax = std::max(c.NoJustificatifMax, l.NoJustificatif);
   c.Modifs.LignesModifiees = true;
@@ -62,12 +79,7 @@ void ChoisitPresentation(Compta& c, int n) {
   std::copy_n(c.Presentations[n].begin(), 100, c.ColonnesAffichees.begin());
 }
 
-int NombreLignes(const Compta& c, int m) {
-  const auto& mois = c.Lignes[m];
-  int n = 0;
-  while (n < LignesParMois && !mois[n].estVide()) ++n;
-  return n;
-}
+int NombreLignes(const Compta& c, int m) { return NombreLignesMois(c.Lignes[m]); }
 
 std::string MessageMoisPlein(int m) {
   return "Le mois de " + std::string(NomsMois[m]) + " contient déjà 250 lignes : ligne non ajoutée.";

@@ -49,31 +49,40 @@ char32_t LitCaractereUtf8(std::string_view s, std::size_t& i) {
   return c;
 }
 
-void AjouteUtf8(std::string& sortie, char32_t c) {
+std::size_t EcritUtf8(char* out, char32_t c) {
   if (c < 0x80) {
-    sortie += static_cast<char>(c);
-  } else if (c < 0x800) {
-    sortie += static_cast<char>(0xC0 | (c >> 6));
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    sortie += static_cast<char>(0xE0 | (c >> 12));
-    sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    sortie += static_cast<char>(0xF0 | (c >> 18));
-    sortie += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
+    out[0] = static_cast<char>(c);
+    return 1;
   }
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  if (c < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (c >> 12));
+    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (c >> 18));
+  out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (c & 0x3F));
+  return 4;
 }
+
+void AjouteUtf8(std::string& sortie, char32_t c) {
+  char o[4];
+  sortie.append(o, EcritUtf8(o, c));
+}
+
+char32_t Cp1252VersCaractere(unsigned char b) { return b >= 0x80 && b < 0xA0 ? Haut[b - 0x80] : b; }
 
 std::string Cp1252VersUtf8(std::string_view octets) {
   std::string s;
   s.reserve(octets.size() + octets.size() / 8);
-  for (char o : octets) {
-    auto b = static_cast<unsigned char>(o);
-    AjouteUtf8(s, b >= 0x80 && b < 0xA0 ? Haut[b - 0x80] : static_cast<char32_t>(b));
-  }
+  for (char o : octets) AjouteUtf8(s, Cp1252VersCaractere(static_cast<unsigned char>(o)));
   return s;
 }
 

@@ -149,9 +149,11 @@ std::optional<std::string> EcritFichierJournal(const fs::path& base, std::string
 }
 
 std::string_view LecteurLignes::suivante() {
-  auto fin = reste_.find('\n');
+  // Lines are a few bytes long: a plain loop beats a library search here.
+  std::size_t fin = 0;
+  while (fin < reste_.size() && reste_[fin] != '\n') ++fin;
   std::string_view ligne = reste_.substr(0, fin);
-  reste_ = fin == std::string_view::npos ? std::string_view{} : reste_.substr(fin + 1);
+  reste_ = fin == reste_.size() ? std::string_view{} : reste_.substr(fin + 1);
   if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
   return ligne;
 }

@@ -19,6 +19,16 @@ std::int64_t Sature(__int128 v) {
 }  // namespace
 
 std::int64_t DiviseArrondiPair(__int128 n, __int128 d) {
+  // Most values fit in 64 bits, where the division is a single instruction.
+  if (n > INT64_MIN && n <= INT64_MAX && d > 0 && d <= INT64_MAX) {
+    const auto n64 = static_cast<std::int64_t>(n), d64 = static_cast<std::int64_t>(d);
+    std::int64_t q = n64 / d64;
+    const std::int64_t r = n64 % d64;
+    const std::uint64_t deuxR = 2 * static_cast<std::uint64_t>(r < 0 ? -r : r);
+    if (deuxR > static_cast<std::uint64_t>(d64) || (deuxR == static_cast<std::uint64_t>(d64) && q % 2 != 0))
+      q += n64 < 0 ? -1 : 1;
+    return q;
+  }
   if (d < 0) { n = -n; d = -d; }
   __int128 q = n / d;
   __int128 r = n % d;  // same sign as n
@@ -48,21 +58,43 @@ Monnaie Monnaie::operator*(Monnaie o) const {
   return depuisDixMilliemes(DiviseArrondiPair(static_cast<__int128>(n_) * o.n_, Echelle));
 }
 
+namespace {
+
+// "-12.2500" into a buffer of 32 bytes, from its end; returns the first byte. Unsigned, so that
+// the most negative value has an opposite.
+char* QuatreDecimales(Monnaie m, char* fin) {
+  const std::int64_t n = m.dixMilliemes();
+  std::uint64_t a = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  char* p = fin;
+  for (int i = 0; i < 4; ++i) {
+    *--p = static_cast<char>('0' + a % 10);
+    a /= 10;
+  }
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + a % 10);
+    a /= 10;
+  } while (a != 0);
+  if (n < 0) *--p = '-';
+  return p;
+}
+
+}  // namespace
+
 std::string FormatQuatreDecimales(Monnaie m) {
-  __int128 n = m.dixMilliemes();
-  bool negatif = n < 0;
-  if (negatif) n = -n;
-  auto entier = static_cast<unsigned long long>(n / Monnaie::Echelle);
-  auto frac = static_cast<unsigned>(n % Monnaie::Echelle);
-  std::string f = std::to_string(frac);
-  return (negatif ? "-" : "") + std::to_string(entier) + "." + std::string(4 - f.size(), '0') + f;
+  char tampon[32];
+  char* fin = tampon + sizeof tampon;
+  return std::string(QuatreDecimales(m, fin), fin);
 }
 
 std::string FormatCourt(Monnaie m) {
-  std::string s = FormatQuatreDecimales(m);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
+  if (m.estNul()) return "0";
+  char tampon[32];
+  char* fin = tampon + sizeof tampon;
+  char* debut = QuatreDecimales(m, fin);
+  while (fin[-1] == '0') --fin;
+  if (fin[-1] == '.') --fin;
+  return std::string(debut, fin);
 }
 
 }  // namespace qjk

@@ -9,6 +9,31 @@ namespace {
 bool EstEspace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
+// The number of the files and of most typed texts: at most 14 integer digits and 4 decimals,
+// read in 64 bits. Anything else (more digits, rounding) is left to the general reading.
+std::optional<Monnaie> NombreCourt(std::string_view t, std::size_t i, bool negatif) {
+  const std::size_t debut = i;
+  std::int64_t n = 0;
+  while (i < t.size() && EstChiffre(t[i])) {
+    if (i - debut == 14) return std::nullopt;
+    n = n * 10 + (t[i++] - '0');
+  }
+  bool chiffre = i > debut;
+  int decimales = 0;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    for (; i < t.size() && EstChiffre(t[i]); ++i) {
+      if (decimales == 4) return std::nullopt;
+      n = n * 10 + (t[i] - '0');
+      ++decimales;
+      chiffre = true;
+    }
+  }
+  if (!chiffre) return std::nullopt;
+  for (; decimales < 4; ++decimales) n *= 10;
+  return Monnaie::depuisDixMilliemes(negatif ? -n : n);
+}
+
 }  // namespace
 
 std::optional<Monnaie> LitNombreDebut(std::string_view t) {
@@ -19,6 +44,7 @@ std::optional<Monnaie> LitNombreDebut(std::string_view t) {
     negatif = t[i] == '-';
     ++i;
   }
+  if (auto rapide = NombreCourt(t, i, negatif)) return rapide;
   // Integer part, then up to four decimals; the remaining digits only decide the rounding.
   constexpr __int128 Plafond = static_cast<__int128>(1) << 100;
   __int128 n = 0;
@@ -52,6 +78,16 @@ std::optional<Monnaie> LitNombreDebut(std::string_view t) {
 Monnaie LitMontant(std::string_view t) { return LitNombreDebut(t).value_or(Monnaie{}); }
 
 std::int64_t LitEntier(std::string_view t, std::int64_t min, std::int64_t max) {
+  // Most integers of the files: a few digits, no decimals.
+  std::size_t i = 0;
+  while (i < t.size() && EstEspace(t[i])) ++i;
+  const bool negatif = i < t.size() && t[i] == '-';
+  if (negatif || (i < t.size() && t[i] == '+')) ++i;
+  const std::size_t debut = i;
+  std::int64_t n = 0;
+  while (i < t.size() && EstChiffre(t[i]) && i - debut < 15) n = n * 10 + (t[i++] - '0');
+  if (i > debut && (i == t.size() || (t[i] != '.' && !EstChiffre(t[i]))))
+    return std::clamp(negatif ? -n : n, min, max);
   auto m = LitNombreDebut(t);
   if (!m) return std::clamp<std::int64_t>(0, min, max);
   return std::clamp(DiviseArrondiPair(m->dixMilliemes(), Monnaie::Echelle), min, max);
@@ -65,11 +101,16 @@ std::int32_t LitEntier32(std::string_view t) {
 }
 
 std::string FormatEntierFichier(std::int64_t v) {
-  return (v < 0 ? "" : " ") + std::to_string(v) + " ";
+  std::string s = v < 0 ? std::string() : std::string(1, ' ');
+  s += std::to_string(v);
+  s += ' ';
+  return s;
 }
 
 std::string FormatDecimalFichier(Monnaie m) {
-  return (m.dixMilliemes() < 0 ? "" : " ") + FormatCourt(m);
+  std::string s = m.dixMilliemes() < 0 ? std::string() : std::string(1, ' ');
+  s += FormatCourt(m);
+  return s;
 }
 
 std::string FormatPourcentFichier(Monnaie m) { return FormatDecimalFichier(m) + " "; }

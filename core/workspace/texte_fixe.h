@@ -28,6 +28,12 @@ class TexteFixe {
     taille_ = static_cast<std::uint8_t>(AjusteTexteFixe(t, N, octets_.data()));
     return *this;
   }
+  // Fills the text through f(out), which writes it already cut and padded to N characters (at
+  // most 3 * N bytes) and returns its byte count: the file readers decode straight into it.
+  template <class F>
+  void remplit(F f) {
+    taille_ = static_cast<std::uint8_t>(f(octets_.data()));
+  }
   // The N characters, padding included.
   std::string_view texte() const { return {octets_.data(), taille_}; }
   std::string_view sansEspacesFin() const { return SansEspacesFin(texte()); }
