@@ -43,11 +43,12 @@ TEST(CliEnregistrer, FichiersIdentiquesAuProgramme) {
   c->NomCompta = (d / "Source").string();
   c->SoldeInitial = Monnaie::depuisEntier(300);
   c->LibellesColonnes[1] = "Achats, fournitures";
-  c->LigneCourante.Jour = 14;
-  c->LigneCourante.Mois = 7;
-  c->LigneCourante.Libelle = "Pharmacie, été";
-  c->LigneCourante.Montant = c->LigneCourante.MontantHT = Monnaie::depuisEntier(42);
-  InsereLigne(*c);
+  Ecriture e;
+  e.Jour = 14;
+  e.Mois = 7;
+  e.Libelle = "Pharmacie, été";
+  e.Montant = e.MontantHT = Monnaie::depuisEntier(42);
+  InsereLigne(*c, e);
   ASSERT_FALSE(EnregistreCompta(*c));
   // What the program writes when it opens the journal and saves it under another name.
   auto attendu = std::make_unique<Compta>();
