@@ -102,9 +102,15 @@ class EcrivainJson {
     out_.write(tampon_.data(), static_cast<std::streamsize>(tampon_.size()));
     tampon_.clear();
   }
-  void Retrait(int niveau) {
-    tampon_ += '\n';
-    tampon_.append(static_cast<std::size_t>(2 * niveau), ' ');
+  // A new line indented for the level (1 for the members of the top container).
+  void Retrait(std::size_t niveau) {
+    static constexpr std::string_view Espaces = "\n                                ";
+    if (2 * niveau < Espaces.size()) {
+      tampon_.append(Espaces.substr(0, 1 + 2 * niveau));
+    } else {
+      tampon_ += '\n';
+      tampon_.append(2 * niveau, ' ');
+    }
   }
   // Before a value or a key: the comma and the new line of a container's next item (nothing
   // for the value that follows a key, nor for the top value).
@@ -117,7 +123,7 @@ class EcrivainJson {
     if (remplis_.empty()) return;
     if (remplis_.back()) tampon_ += ',';
     remplis_.back() = true;
-    Retrait(static_cast<int>(remplis_.size()));
+    Retrait(remplis_.size());
   }
   void Ouvre(char c) {
     Element();
@@ -128,7 +134,7 @@ class EcrivainJson {
     if (remplis_.empty()) return;
     const bool rempli = remplis_.back();
     remplis_.pop_back();
-    if (rempli) Retrait(static_cast<int>(remplis_.size()));
+    if (rempli) Retrait(remplis_.size());
     tampon_ += c;
   }
   void Chaine(std::string_view s) {
@@ -169,7 +175,7 @@ class EcrivainJson {
 
   std::ostream& out_;
   std::string tampon_;
-  std::vector<bool> remplis_;  // per open container: whether an item was written
+  std::vector<unsigned char> remplis_;  // per open container: whether an item was written
   bool apresCle_ = false;
 };
 
