@@ -27,11 +27,13 @@
 //
 // A subcommand without journal uses Simple(nom, description, declare, execute).
 // Statuses: 0 done; 1 (EchecTravail) the work failed or was refused, its message on standard
-// error and nothing on standard output; 2 (MauvaisArguments) bad arguments, the reason and
-// the usage on standard error. Messages are French and begin "qjk-cli <nom> : ".
+// error and nothing on standard output (so check everything before printing); 2
+// (MauvaisArguments) bad arguments, the reason and the usage on standard error. Messages are
+// French and begin "qjk-cli <nom> : ".
 // Arguments are checked by the parser: a value rule is a CLI11 check or transform whose
 // message is French (Entier, Parmi below); a rule between options throws ArgumentsInvalides
-// from the subcommand's parse_complete_callback.
+// from the subcommand's parse_complete_callback. The usage line and the help of a subcommand
+// are built from its declarations and their French descriptions (main.cpp).
 #pragma once
 
 #include <CLI/CLI.hpp>
