@@ -4,7 +4,6 @@
 // child, from wait4) as the counter pic_Mio. The journal is written once to a temporary folder.
 // qjk-cli is taken from $QJK_CLI, else from the same build as this program (build/cli/).
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>

@@ -58,7 +58,7 @@ void DeclareExemple(CLI::App& s, ArgumentsExemple& o) {
 int Exemple(const ArgumentsExemple& o, const Contexte& ctx) {
   const int annee = o.annee != 0 ? o.annee
                                  : static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
-                                                        std::chrono::system_clock::now()))
+                                                                                    std::chrono::system_clock::now()))
                                                         .year());
   const auto dossier = std::filesystem::absolute(o.dossier);
   auto c = std::make_unique<Compta>();
@@ -71,9 +71,9 @@ const Enregistrement creer{Simple("creer",
                                   "Crée un carnolet comme « Nouveau » (professionnel, un seul médecin, sans TVA par "
                                   "défaut) et affiche son chemin.",
                                   &DeclareCreer, &Creer)};
-const Enregistrement exemple{Simple("exemple",
-                                    "Crée le carnolet d'exemple (Exemple + année) dans le dossier et affiche son chemin.",
-                                    &DeclareExemple, &Exemple)};
+const Enregistrement exemple{
+    Simple("exemple", "Crée le carnolet d'exemple (Exemple + année) dans le dossier et affiche son chemin.",
+           &DeclareExemple, &Exemple)};
 
 }  // namespace
 }  // namespace qjk::cli

@@ -17,8 +17,11 @@ struct ArgumentsGrille {
 };
 
 void DeclareGrille(CLI::App& s, ArgumentsGrille& o) {
-  s.add_option("--mois", o.mois, "le mois affiché, 1 à 12")->type_name("M")->transform(Entier(1, NombreMois, "mois invalide"));
-  CLI::Option* vue = s.add_option("--vue", o.vue, "les lignes montrées : toutes (RD, par défaut), les recettes (R) ou les dépenses (D)")
+  s.add_option("--mois", o.mois, "le mois affiché, 1 à 12")
+      ->type_name("M")
+      ->transform(Entier(1, NombreMois, "mois invalide"));
+  CLI::Option* vue = s.add_option("--vue", o.vue,
+                                  "les lignes montrées : toutes (RD, par défaut), les recettes (R) ou les dépenses (D)")
                          ->type_name("RD|R|D")
                          ->check(Parmi({"RD", "R", "D"}, "vue invalide"));
   s.add_flag("--totaux", o.totaux, "le récapitulatif de l'année au lieu d'un mois");
@@ -51,10 +54,11 @@ int Grille(const ArgumentsGrille& o, Carnolet& carnolet, const Contexte& ctx) {
   return 0;
 }
 
-const Enregistrement grille{SurJournal("grille",
-                                       "Affiche la grille d'un mois (ou le récapitulatif de l'année) comme la fenêtre du "
-                                       "carnolet : une ligne par rangée, cellules séparées par des tabulations.",
-                                       Lecture::Ouverture, &DeclareGrille, &Grille)};
+const Enregistrement grille{
+    SurJournal("grille",
+               "Affiche la grille d'un mois (ou le récapitulatif de l'année) comme la fenêtre du "
+               "carnolet : une ligne par rangée, cellules séparées par des tabulations.",
+               Lecture::Ouverture, &DeclareGrille, &Grille)};
 
 }  // namespace
 }  // namespace qjk::cli

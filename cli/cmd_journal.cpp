@@ -69,9 +69,10 @@ int Enregistrer(const ArgumentsEnregistrer& o, Carnolet& c, const Contexte& ctx)
   return 0;
 }
 
-const Enregistrement lignes{SurJournal("lignes", "Affiche le solde initial et les lignes du carnolet en JSON.",
-                                       Lecture::Lignes, &Lignes)};
-const Enregistrement enregistrer{SurJournal("enregistrer", "Enregistre tous les fichiers du carnolet sous un autre nom.",
+const Enregistrement lignes{
+    SurJournal("lignes", "Affiche le solde initial et les lignes du carnolet en JSON.", Lecture::Lignes, &Lignes)};
+const Enregistrement enregistrer{SurJournal("enregistrer",
+                                            "Enregistre tous les fichiers du carnolet sous un autre nom.",
                                             Lecture::Ouverture, &DeclareEnregistrer, &Enregistrer)};
 
 }  // namespace

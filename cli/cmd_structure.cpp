@@ -123,15 +123,15 @@ int Modeles(const ArgumentsModeles& o, const Contexte& ctx) {
   return 0;
 }
 
-const Enregistrement structure{SurJournal("structure",
-                                          "Affiche la structure du carnolet (colonnes, présentations, réglages) en JSON.",
-                                          Lecture::Ouverture, &Structure)};
-const Enregistrement donnees{SurJournal(
-    "donnees", "Affiche les données du carnolet (2035, frais importés, régularisations, notes) en JSON.",
-    Lecture::Ouverture, &Donnees)};
-const Enregistrement modeles{Simple("modeles",
-                                    "Écrit les modèles Structure.qjs et Structure1.qjs dans DOSSIER (pour les régénérer).",
-                                    &DeclareModeles, &Modeles)};
+const Enregistrement structure{
+    SurJournal("structure", "Affiche la structure du carnolet (colonnes, présentations, réglages) en JSON.",
+               Lecture::Ouverture, &Structure)};
+const Enregistrement donnees{
+    SurJournal("donnees", "Affiche les données du carnolet (2035, frais importés, régularisations, notes) en JSON.",
+               Lecture::Ouverture, &Donnees)};
+const Enregistrement modeles{
+    Simple("modeles", "Écrit les modèles Structure.qjs et Structure1.qjs dans DOSSIER (pour les régénérer).",
+           &DeclareModeles, &Modeles)};
 
 }  // namespace
 }  // namespace qjk::cli

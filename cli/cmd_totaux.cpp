@@ -85,10 +85,11 @@ int Totaux(Carnolet& carnolet, const Contexte& ctx) {
   return 0;
 }
 
-const Enregistrement totaux{SurJournal("totaux",
-                                       "Calcule le carnolet (calcul automatique forcé) et affiche ses totaux, soldes et "
-                                       "parts des associés en JSON.",
-                                       Lecture::Chiffres, &Totaux)};
+const Enregistrement totaux{
+    SurJournal("totaux",
+               "Calcule le carnolet (calcul automatique forcé) et affiche ses totaux, soldes et "
+               "parts des associés en JSON.",
+               Lecture::Chiffres, &Totaux)};
 
 }  // namespace
 }  // namespace qjk::cli

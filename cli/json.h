@@ -57,7 +57,8 @@ class EcrivainJson {
   // Keys that are numbers ("1" for a month, a column kind).
   EcrivainJson& Cle(int cle) {
     std::array<char, 12> n;
-    return Cle(std::string_view(n.data(), static_cast<std::size_t>(std::to_chars(n.begin(), n.end(), cle).ptr - n.data())));
+    return Cle(
+        std::string_view(n.data(), static_cast<std::size_t>(std::to_chars(n.begin(), n.end(), cle).ptr - n.data())));
   }
 
   void Valeur(std::string_view texte) {

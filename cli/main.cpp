@@ -53,7 +53,8 @@ std::string AideCommande(const CLI::App& s) {
   for (const CLI::Option* o : s.get_options())
     if (o != s.get_help_ptr()) ajoute(*o);
   if (s.get_help_ptr()) ajoute(*s.get_help_ptr());
-  for (const auto& [t, description] : lignes) a += "  " + t + std::string(largeur - t.size() + 2, ' ') + description + '\n';
+  for (const auto& [t, description] : lignes)
+    a += "  " + t + std::string(largeur - t.size() + 2, ' ') + description + '\n';
   return a;
 }
 

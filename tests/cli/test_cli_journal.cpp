@@ -133,20 +133,22 @@ TEST(CliEnregistrer, FichiersIdentiquesAuProgramme) {
 TEST(CliErreurs, MessagesEtCodesDeSortie) {
   test::DossierTemporaire d;
   struct Cas { std::vector<std::string> args; int code; const char* message; };
+  // What the parser refuses comes with a French reason, then the usage of the command.
   const Cas cas[] = {
       {{"lignes", (d / "absent").string()}, 1, "introuvable"},
       {{"enregistrer", (d / "absent").string(), "--vers", (d / "x").string()}, 1, "Erreur pas de fichier"},
-      {{"enregistrer", (d / "absent").string()}, 2, "usage"},
+      {{"enregistrer", (d / "absent").string()},
+       2,
+       "qjk-cli enregistrer : il manque --vers\nusage : qjk-cli enregistrer JOURNAL --vers AUTRE\n"},
       {{"lignes"}, 2, "usage"},
-      {{"convertir", "dollar", "3"}, 2, "usage"},
+      {{"convertir", "dollar", "3"}, 2, "sens invalide : dollar (euro ou franc)\nusage : qjk-cli convertir euro|franc TEXTE"},
       {{"inconnue"}, 2, "commande inconnue"},
       {{}, 2, "usage"},
-      // What the parser refuses: a French reason, then the usage of the command.
-      {{"lignes", (d / "a").string(), "b"}, 2, "qjk-cli lignes : argument inattendu : b\nusage : qjk-cli lignes JOURNAL\n"},
+      {{"lignes", (d / "a").string(), "b"},
+       2,
+       "qjk-cli lignes : argument inattendu : b\nusage : qjk-cli lignes JOURNAL\n"},
       {{"totaux", "--xyz", (d / "a").string()}, 2, "argument inattendu : --xyz"},
       {{"enregistrer", (d / "a").string(), "--vers"}, 2, "valeur manquante après --vers"},
-      {{"enregistrer", (d / "a").string()}, 2, "il manque --vers\nusage : qjk-cli enregistrer JOURNAL --vers AUTRE\n"},
-      {{"convertir", "dollar", "3"}, 2, "sens invalide : dollar (euro ou franc)"},
       {{"exemple", d.chemin().string(), "--annee", "18"}, 2, "année invalide : 18 (1900 à 9999)"},
       {{"exemple", d.chemin().string(), "--annee", "2031x"}, 2, "année invalide : 2031x"},
       {{"creer", d.chemin().string(), " "}, 2, "nom vide"},

@@ -86,7 +86,8 @@ TEST(CliJson, SortieTransmiseAuFurEtAMesure) {
   std::size_t attendu = 1;  // "["
   for (int i = 0; i < 20000; ++i) {
     j.Valeur(Monnaie::depuisEntier(i));
-    attendu += std::string(",\n  \"").size() - (i == 0 ? 1 : 0) + std::to_string(i).size() + std::string(".0000\"").size();
+    attendu +=
+        std::string(",\n  \"").size() - (i == 0 ? 1 : 0) + std::to_string(i).size() + std::string(".0000\"").size();
   }
   // Most of it has already gone to the stream, a bounded part waits in the writer.
   EXPECT_GT(out.str().size(), attendu - 70000);
