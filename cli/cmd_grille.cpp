@@ -4,68 +4,61 @@
 #include <string>
 
 #include "cli/commande.h"
-#include "core/compute/calcul_compta.h"
 #include "core/ledger/grille.h"
 
 namespace qjk::cli {
 namespace {
 
-int Grille(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  Arguments args = arguments;
-  const auto mois = ExtraitOption(args, "--mois");
-  const auto vue = ExtraitOption(args, "--vue");
+struct ArgumentsGrille {
+  std::string journal;
+  int mois = 0;  // 0: not given
+  std::string vue;
   bool totaux = false;
-  std::erase_if(args, [&totaux](const std::string& a) { return a == "--totaux" && (totaux = true); });
-  if (args.size() != 1 || totaux == mois.has_value() || (totaux && vue)) return Usage("grille", err);
-  int m = 0;
-  if (mois) {
-    try {
-      std::size_t fin = 0;
-      m = std::stoi(*mois, &fin);
-      if (fin != mois->size()) m = 0;
-    } catch (const std::exception&) {
-      m = 0;
-    }
-    if (m < 1 || m > NombreMois) {
-      err << "qjk-cli grille : mois invalide : " << *mois << " (1 à 12)\n";
-      return MauvaisArguments;
-    }
-  }
-  if (vue && *vue != "RD" && *vue != "R" && *vue != "D") {
-    err << "qjk-cli grille : vue invalide : " << *vue << " (RD, R ou D)\n";
-    return MauvaisArguments;
-  }
+};
 
-  auto c = NouvelleCompta();
-  if (!OuvreJournal(*c, args[0], "grille", err)) return EchecTravail;
-  CalculeCompta(*c);
-  if (totaux) {
-    c->VueTotaux = -1;
-  } else {
-    c->MoisCourant = static_cast<std::int16_t>(m);
-    c->ModeAffichage = vue.value_or("RD");
-  }
-  OptionsGrille o;
-  o.separateur = '.';
-  ContenuGrille g;
-  ConstruitGrille(*c, o, g);
-  const int derniere = g.derniereRangeeRemplie();
+void DeclareGrille(CLI::App& s, ArgumentsGrille& o) {
+  s.add_option("--mois", o.mois, "le mois affiché, 1 à 12")
+      ->type_name("M")
+      ->transform(Entier(1, NombreMois, "mois invalide"));
+  CLI::Option* vue = s.add_option("--vue", o.vue,
+                                  "les lignes montrées : toutes (RD, par défaut), les recettes (R) ou les dépenses (D)")
+                         ->type_name("RD|R|D")
+                         ->check(Parmi({"RD", "R", "D"}, "vue invalide"));
+  s.add_flag("--totaux", o.totaux, "le récapitulatif de l'année au lieu d'un mois");
+  s.parse_complete_callback([&o, vue] {
+    if ((o.mois != 0) == o.totaux) throw ArgumentsInvalides("--mois ou --totaux, l'un des deux");
+    if (o.totaux && vue->count() > 0) throw ArgumentsInvalides("--vue ne va qu'avec --mois");
+  });
+}
+
+int Grille(const ArgumentsGrille& o, Carnolet& carnolet, const Contexte& ctx) {
+  VueTableau v;
+  v.VueTotaux = o.totaux;
+  for (Vue x : {Vue::Tout, Vue::Recettes, Vue::Depenses})
+    if (TexteVue(x) == o.vue) v.ModeAffichage = x;
+  if (!o.totaux) carnolet.compta.MoisCourant = static_cast<std::int16_t>(o.mois);
+  OptionsGrille g;
+  g.separateur = '.';
+  ContenuGrille contenu;
+  ConstruitGrille(carnolet.compta, carnolet.resultats, v, g, contenu);
+  const int derniere = contenu.derniereRangeeRemplie();
   for (int r = 0; r <= derniere; ++r) {
     for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
-      if (col) out << '\t';
-      const Cellule& x = g.at(r, col);
+      if (col) ctx.out << '\t';
+      const Cellule& x = contenu.at(r, col);
       // A tick picture prints as the black-and-white grid shows a ticked line.
-      out << (x.image == ImageCoche::Cochee ? std::string("X") : x.texte);
+      ctx.out << (x.image == ImageCoche::Cochee ? std::string_view("X") : std::string_view(x.texte));
     }
-    out << '\n';
+    ctx.out << '\n';
   }
   return 0;
 }
 
-const Enregistrement grille{{"grille", "JOURNAL (--mois M [--vue RD|R|D] | --totaux)",
-                             "Affiche la grille d'un mois (ou le récapitulatif de l'année) comme la fenêtre du "
-                             "carnolet : une ligne par rangée, cellules séparées par des tabulations.",
-                             &Grille}};
+const Enregistrement grille{
+    SurJournal("grille",
+               "Affiche la grille d'un mois (ou le récapitulatif de l'année) comme la fenêtre du "
+               "carnolet : une ligne par rangée, cellules séparées par des tabulations.",
+               Lecture::Ouverture, &DeclareGrille, &Grille)};
 
 }  // namespace
 }  // namespace qjk::cli

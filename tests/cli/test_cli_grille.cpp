@@ -94,6 +94,12 @@ TEST(CliGrille, RecapitulatifDeLAnnee) {
   EXPECT_EQ(r[24][loyer], "800.00");
 }
 
+TEST(CliGrille, MoisEnDecimal) {
+  // A leading zero is not octal: "08" is August, "03" March.
+  EXPECT_EQ(Grille({"--mois", "03"}), Grille({"--mois", "3"}));
+  EXPECT_EQ(Grille({"--mois", "08"}), Grille({"--mois", "8"}));
+}
+
 TEST(CliGrille, ErreursDArguments) {
   const std::string j = test::Fixture("grille/cabinet").string();
   struct Cas {

@@ -1,8 +1,7 @@
-// qjk-cli structure and donnees: the JSON of a journal's structure and data files, and the
-// message of a journal without structure file.
+// qjk-cli structure and donnees: the JSON of a journal's structure and data files; and the one
+// way every command reads a journal (a missing structure file, a damaged lines file).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -10,27 +9,10 @@
 #include "core/main/journal.h"
 #include "core/workspace/modeles.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/processus.h"
 
 namespace qjk {
 namespace {
-
-struct Resultat {
-  int statut;
-  std::string sortie;
-};
-
-Resultat Lance(const std::string& arguments) {
-  const std::string commande = std::string(QJK_CLI) + " " + arguments + " 2>&1";
-  Resultat r{-1, {}};
-  FILE* f = ::popen(commande.c_str(), "r");
-  if (!f) return r;
-  char tampon[4096];
-  for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) r.sortie.append(tampon, n);
-  r.statut = WEXITSTATUS(::pclose(f));
-  return r;
-}
-
-std::string Guillemets(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 class CliStructure : public ::testing::Test {
  protected:
@@ -52,8 +34,8 @@ class CliStructure : public ::testing::Test {
 };
 
 TEST_F(CliStructure, Structure) {
-  Resultat r = Lance("structure " + Guillemets(d_ / "Compta 2026"));
-  ASSERT_EQ(r.statut, 0) << r.sortie;
+  auto r = test::Cli({"structure", (d_ / "Compta 2026").string()});
+  ASSERT_EQ(r.code, 0) << r.erreurs;
   auto j = nlohmann::json::parse(r.sortie);
   EXPECT_EQ(j["LibellesColonnes"]["2"], "FP salair");
   EXPECT_FALSE(j["LibellesColonnes"].contains("0"));
@@ -72,8 +54,8 @@ TEST_F(CliStructure, Structure) {
 }
 
 TEST_F(CliStructure, Donnees) {
-  Resultat r = Lance("donnees " + Guillemets(d_ / "Compta 2026"));
-  ASSERT_EQ(r.statut, 0) << r.sortie;
+  auto r = test::Cli({"donnees", (d_ / "Compta 2026").string()});
+  ASSERT_EQ(r.code, 0) << r.erreurs;
   auto j = nlohmann::json::parse(r.sortie);
   EXPECT_EQ(j["Version2035"], 2004);
   EXPECT_EQ(j["Declaration2035"]["8"]["MontantLigne"], "1234.5000");
@@ -81,17 +63,48 @@ TEST_F(CliStructure, Donnees) {
   EXPECT_TRUE(j["FraisImportes"].empty());
   EXPECT_EQ(j["NotesMois"][1], "Appeler, vite\r\nle comptable");
   EXPECT_EQ(j["NotesMois"].size(), 14u);
+
+  // A note keeps the control characters of its file: escaped, never raw in the JSON.
+  std::string octets = test::LitTout(d_ / "Compta 2026.qjd");
+  const std::string note = "Appeler\xA3 vite#|le comptable";
+  ASSERT_NE(octets.find(note), std::string::npos);
+  octets.replace(octets.find(note), note.size(), "\x0b\x01\"\\/\xE9#|fin");
+  test::EcritTout(d_ / "Compta 2026.qjd", octets);
+  r = test::Cli({"donnees", (d_ / "Compta 2026").string()});
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  EXPECT_NE(r.sortie.find(R"("\u000b\u0001\"\\/é\r\nfin")"), std::string::npos) << r.sortie;
+  EXPECT_EQ(nlohmann::json::parse(r.sortie)["NotesMois"][1], "\x0b\x01\"\\/é\r\nfin");
 }
 
-TEST_F(CliStructure, SansFichierStructure) {
-  std::filesystem::remove(d_ / "Compta 2026.qjs");
-  for (const char* commande : {"structure ", "donnees "}) {
-    Resultat r = Lance(commande + Guillemets(d_ / "Compta 2026"));
-    EXPECT_NE(r.statut, 0);
-    EXPECT_NE(r.sortie.find("Erreur pas de fichier " + (d_ / "Compta 2026").string() + ".qjs  Vérifier"),
-              std::string::npos)
-        << r.sortie;
+// Every command on a journal reads it the same way: a missing structure file stops it (status 1,
+// nothing printed), a damaged lines file is reported and the command goes on.
+TEST_F(CliStructure, MemeLectureDansChaqueCommande) {
+  const std::string j = (d_ / "Compta 2026").string();
+  const std::vector<std::vector<std::string>> commandes = {
+      {"structure", j}, {"donnees", j}, {"totaux", j}, {"grille", j, "--totaux"},
+      {"enregistrer", j, "--vers", (d_ / "Copie").string()}};
+
+  const std::string lignes = test::LitTout(d_ / "Compta 2026.qjk");
+  test::EcritTout(d_ / "Compta 2026.qjk", lignes.substr(0, lignes.size() / 2));
+  for (const auto& args : commandes) {
+    auto r = test::Cli(args);
+    EXPECT_EQ(r.code, 0) << args[0] << r.erreurs;
+    EXPECT_EQ(r.erreurs, "qjk-cli " + args[0] +
+                             " : Le fichier Compta 2026.qjk est incomplet : sa dernière écriture n'a pas été lue.\n");
+    EXPECT_EQ(r.sortie.empty(), args[0] == "enregistrer") << args[0];
   }
+  EXPECT_TRUE(std::filesystem::exists(d_ / "Copie.qjs"));
+
+  std::filesystem::remove(d_ / "Compta 2026.qjs");
+  for (const auto& args : commandes) {
+    auto r = test::Cli(args);
+    EXPECT_EQ(r.code, 1) << args[0];
+    EXPECT_EQ(r.erreurs, "qjk-cli " + args[0] + " : Erreur pas de fichier " + j +
+                             ".qjs  Vérifier que 'structure.qjs' est bien dans le répertoire '\\compta'\n");
+    EXPECT_TRUE(r.sortie.empty()) << args[0];
+  }
+  // The lines alone can still be read.
+  EXPECT_EQ(test::Cli({"lignes", j}).code, 0);
 }
 
 }  // namespace
