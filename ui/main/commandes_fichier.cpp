@@ -67,44 +67,14 @@ void Nouveau(FrmMain& f) {
 
 void Ouvrir(FrmMain& f) {
   Dialogues& d = dialogues();
-  Espace& espace = f.espace();
-  if (espace.slotLibre() < 0) {
+  if (f.espace().slotLibre() < 0) {
     d.Information(&f, "QJK", " 4 comptabilités déjà ouvertes. En fermer une!");
     return;
   }
   const QString fichier =
       d.FichierAOuvrir(&f, "Ouvrir: (Ne PAS renommer ou déplacer de compta pas cette fenêtre)", f.dossier(), FiltreQJK);
   if (fichier.isEmpty()) return;
-  if (EstNomStructure(QFileInfo(fichier).fileName().toStdString())) {
-    d.Information(&f, "QJK", "Ne pas modifier 'structure'");
-    return;
-  }
-  const std::filesystem::path base = Chemin(SansExtension(fichier));
-  if (espace.SlotDe(base) >= 0) {
-    d.Information(&f, "QJK", "Compta déjà ouverte");
-    return;
-  }
-  Espace::Ouverture o;
-  {
-    CurseurOccupe occupe;
-    o = espace.Ouvre(base);
-  }
-  if (o.complet) {
-    d.Information(&f, "QJK", " 4 comptabilités ouvertes au maximum.");
-    return;
-  }
-  if (o.rapport.erreur) {
-    d.Erreur(&f, "QJK", Q(*o.rapport.erreur));
-    return;
-  }
-  f.OuvreFenetreFille(o.slot)->InitialiseAffichageCompta();
-  if (!o.rapport.avertissements.empty()) {
-    QString texte = "Certains fichiers de ce carnolet sont abîmés ou incomplets :\n";
-    for (const auto& a : o.rapport.avertissements) texte += "\n- " + Q(a);
-    texte += "\n\nVérifiez les lignes avant d'enregistrer : l'enregistrement remplacerait ces fichiers "
-             "(la version actuelle serait gardée en sauvegarde).";
-    d.Message(&f, "Attention", texte, Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
-  }
+  OuvreFichierCarnolet(f, fichier);
 }
 
 // Saves one journal; the error, if any, is shown.
@@ -158,6 +128,45 @@ void EnregistrerSous(FrmMain& f) {
 }
 
 }  // namespace
+
+void OuvreFichierCarnolet(FrmMain& f, const QString& fichier) {
+  Dialogues& d = dialogues();
+  Espace& espace = f.espace();
+  if (espace.slotLibre() < 0) {
+    d.Information(&f, "QJK", " 4 comptabilités déjà ouvertes. En fermer une!");
+    return;
+  }
+  if (EstNomStructure(QFileInfo(fichier).fileName().toStdString())) {
+    d.Information(&f, "QJK", "Ne pas modifier 'structure'");
+    return;
+  }
+  const std::filesystem::path base = Chemin(SansExtension(fichier));
+  if (espace.SlotDe(base) >= 0) {
+    d.Information(&f, "QJK", "Compta déjà ouverte");
+    return;
+  }
+  Espace::Ouverture o;
+  {
+    CurseurOccupe occupe;
+    o = espace.Ouvre(base);
+  }
+  if (o.complet) {
+    d.Information(&f, "QJK", " 4 comptabilités ouvertes au maximum.");
+    return;
+  }
+  if (o.rapport.erreur) {
+    d.Erreur(&f, "QJK", Q(*o.rapport.erreur));
+    return;
+  }
+  f.OuvreFenetreFille(o.slot)->InitialiseAffichageCompta();
+  if (!o.rapport.avertissements.empty()) {
+    QString texte = "Certains fichiers de ce carnolet sont abîmés ou incomplets :\n";
+    for (const auto& a : o.rapport.avertissements) texte += "\n- " + Q(a);
+    texte += "\n\nVérifiez les lignes avant d'enregistrer : l'enregistrement remplacerait ces fichiers "
+             "(la version actuelle serait gardée en sauvegarde).";
+    d.Message(&f, "Attention", texte, Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
+  }
+}
 
 void ConnecteCommandesFichier(FrmMain& f) {
   f.Connecte(Commande::mnuFileNew, [&f] { Nouveau(f); }, false);

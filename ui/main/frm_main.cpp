@@ -151,7 +151,10 @@ FrmTableau* FrmMain::OuvreFenetreFille(int slot) {
   QMdiSubWindow* sous = zone_->addSubWindow(fenetre);
   sous->setAttribute(Qt::WA_DeleteOnClose);
   ordre_.push_back(sous);
-  connect(fenetre, &FrmTableau::fermee, this, [this, sous] { std::erase(ordre_, sous); });
+  connect(fenetre, &FrmTableau::fermee, this, [this, sous] {
+    std::erase(ordre_, sous);
+    if (ordre_.empty()) setWindowTitle("QJK");
+  });
   if (espace_.nombreOuverts() < 2) sous->showMaximized();
   else sous->showNormal();
   zone_->setActiveSubWindow(sous);
@@ -183,6 +186,8 @@ void FrmMain::Activation(QMdiSubWindow* w) {
   auto* f = w ? qobject_cast<FrmTableau*>(w->widget()) : nullptr;
   if (!f) return;
   espace_.Active(f->Slot());
+  // The task bar names the journal being worked on.
+  setWindowTitle("QJK - " + QString::fromStdString(NomDuCarnolet(espace_.compta(f->Slot()).NomCompta)));
   // The focus coming back from a dialog re-activates the same window: only a real switch of
   // ledger windows resets its view.
   if (f == derniereActive_) return;
