@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/bank/montant_banque.h"
+#include "core/workspace/types_colonnes.h"
 #include "core/bank/texte_banque.h"
 #include "core/workspace/nombres.h"
 
@@ -194,10 +195,9 @@ std::vector<ElementListe> ChoixDestinations(const std::array<std::string, 51>& l
 }
 
 std::vector<ElementListe> ChoixRecettes(const std::array<std::string, 7>& listeRecettes) {
-  constexpr std::array<std::int16_t, 6> Types = {93, 94, 95, 96, 58, 59};
   std::vector<ElementListe> l;
   for (int i = 1; i <= 6; ++i)
-    if (!Blanc(listeRecettes[i])) l.push_back({listeRecettes[i], Types[i - 1]});
+    if (!Blanc(listeRecettes[i])) l.push_back({listeRecettes[i], static_cast<std::int16_t>(TypesRecettes[i - 1])});
   return l;
 }
 

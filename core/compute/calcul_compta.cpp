@@ -8,8 +8,6 @@
 namespace qjk {
 namespace {
 
-bool Option(const std::string& options, std::size_t i) { return options.size() > i && options[i] == '1'; }
-
 void EffaceMois(ResultatsCalcul& r, int premier) {
   for (int m = premier; m <= NombreMois; ++m) {
     r.TotauxMois[m].fill({});
@@ -24,11 +22,13 @@ void EffaceMois(ResultatsCalcul& r, int premier) {
 
 void TotauxRecettes(const Compta& c, ResultatsCalcul& r, int m) {
   const auto& t = r.TotauxMois[m];
-  Monnaie recettes = t[94] + t[95] + t[96] + t[59];
-  if (Option(c.OptionsRecettes, 0)) recettes += t[93];
-  if (Option(c.OptionsRecettes, 1)) recettes += t[58];
+  Monnaie recettes, toutes;
+  for (int k : TypesRecettes) {
+    toutes += t[k];
+    if (EstRecetteComptee(k, c.OptionsRecettes)) recettes += t[k];
+  }
   r.TotalRecettesMois[m] = recettes;
-  r.TotalToutesRecettesMois[m] = t[93] + t[94] + t[95] + t[96] + t[58] + t[59];
+  r.TotalToutesRecettesMois[m] = toutes;
 }
 
 void TotauxAnnuels(const Compta& c, ResultatsCalcul& r) {

@@ -29,27 +29,14 @@ void ChaqueLigne(const LignesAnnee& lignes, F f) {
     for (int p = 0; p < LignesParMois && !lignes[m][p].estVide(); ++p) f(lignes[m][p]);
 }
 
-// The receipt kinds line 01 counts.
-bool RecetteDeLigne01(int type, std::string_view options) {
-  switch (type) {
-    case 94: case 95: case 96: case Colonne::CarteBancaire:
-      return true;
-    case Colonne::Recette1:
-      return Option(options, 0);
-    case Colonne::AutresRecettes:
-      return Option(options, 1);
-    default:
-      return false;
-  }
-}
 
 Monnaie RecettesAnnee(const EntreesRecettesEtFrais& e) {
   Monnaie total;
   ChaqueLigne(e.lignes, [&](const Ecriture& l) {
-    if (RecetteDeLigne01(l.TypeRecette, e.optionsRecettes)) total += Base(l, e.gereTVA);
+    if (EstRecetteComptee(l.TypeRecette, e.optionsRecettes)) total += Base(l, e.gereTVA);
   });
   for (int k : TypesRecettes)
-    if (RecetteDeLigne01(k, e.optionsRecettes)) total += e.regularisations[k];
+    if (EstRecetteComptee(k, e.optionsRecettes)) total += e.regularisations[k];
   return total;
 }
 

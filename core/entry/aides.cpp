@@ -6,6 +6,7 @@
 
 #include "core/entry/listes_saisie.h"
 #include "core/workspace/compta.h"
+#include "core/workspace/types_colonnes.h"
 
 namespace qjk {
 namespace {
@@ -50,13 +51,12 @@ void AidesParDefaut(Compta& c) {
   // 1..4 without a label are not listed and move the others up); an origin without a label
   // gets no text.
   const std::vector<ElementListe> origines = ListeOriginesRecette(c);
-  constexpr std::int16_t Codes[7] = {0, 93, 94, 95, 96, 58, 59};
   const std::pair<const char*, int> recettes[] = {{"Dépôt ", 2}, {"Dépôt ", 4}, {"", 6},
                                                   {"", 3},       {"", 1},       {"", 5}};
   int e = 0;
   for (const auto& r : recettes) {
     const std::string_view libelle = Nettoie(c.ListeRecettes[r.second]);
-    const std::int16_t code = Codes[r.second];
+    const int code = TypesRecettes[r.second - 1];
     const auto p =
         std::find_if(origines.begin(), origines.end(), [code](const ElementListe& o) { return o.Code == code; });
     if (libelle.empty() || p == origines.end()) continue;

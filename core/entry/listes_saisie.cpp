@@ -2,21 +2,20 @@
 #include "core/entry/listes_saisie.h"
 
 #include "core/workspace/compta.h"
+#include "core/workspace/types_colonnes.h"
 
 namespace qjk {
 namespace {
 
 bool Blanc(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 
-// Column kinds of the receipt origins 1..6.
-constexpr std::int16_t CodesRecettes[6] = {93, 94, 95, 96, 58, 59};
 
 }  // namespace
 
 std::vector<ElementListe> ListeOriginesRecette(const Compta& c) {
   std::vector<ElementListe> l;
   for (int i = 1; i <= 6; ++i)
-    if (i > 4 || !Blanc(c.ListeRecettes[i])) l.push_back({c.ListeRecettes[i], CodesRecettes[i - 1]});
+    if (i > 4 || !Blanc(c.ListeRecettes[i])) l.push_back({c.ListeRecettes[i], static_cast<std::int16_t>(TypesRecettes[i - 1])});
   return l;
 }
 

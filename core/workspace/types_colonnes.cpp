@@ -70,6 +70,13 @@ constexpr DescriptionType HorsTable{};
 
 }  // namespace
 
+bool EstRecetteComptee(int k, std::string_view options) {
+  if (!EstTypeRecette(k)) return false;
+  if (k == Colonne::Recette1) return options.size() > 0 && options[0] == '1';
+  if (k == Colonne::AutresRecettes) return options.size() > 1 && options[1] == '1';
+  return true;
+}
+
 const DescriptionType& DescriptionDuType(int k) {
   return k >= 0 && k < NombreTypesColonnes ? Types[k] : HorsTable;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/workspace/limites.h"
 
@@ -127,6 +128,10 @@ inline bool EstDestinationEntiere(int k) {
 // Receipt kinds the computation adds up: the receipt columns and the transfer of funds.
 inline bool EstTypeRecetteCalcule(int k) { return EstTypeRecette(k) || Famille(k) == FamilleType::VirementFonds; }
 inline bool EstOrigine(int k) { return Famille(k) == FamilleType::Origine; }
+// Receipt columns counted as the practice's receipts (the recap row "Total Recettes", line 01 of
+// the 2035): all of them but the loans (93) and the other receipts (58), which count when the
+// first and second characters of OptionsRecettes are "1".
+bool EstRecetteComptee(int k, std::string_view optionsRecettes);
 inline bool AUnTotalMois(int k) { return DescriptionDuType(k).totalMois; }
 inline bool AUnTotalAnnee(int k) { return DescriptionDuType(k).totalAnnee; }
 
