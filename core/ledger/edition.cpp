@@ -30,13 +30,8 @@ std::string_view Rogne(std::string_view t) {
   return t;
 }
 
-// Amounts and percentages read a comma as the decimal point: the grid shows them with the
-// user's separator, and a cell opened and confirmed must keep its value.
-Monnaie ValeurVirgule(std::string_view t) {
-  std::string s(t);
-  std::replace(s.begin(), s.end(), ',', '.');
-  return LitMontant(s);
-}
+// Amounts and percentages are read as the user writes them: "1 234,50", "12,5".
+Monnaie ValeurVirgule(std::string_view t) { return LitNombreTape(t).value_or(Monnaie{}); }
 
 // Sets the line's base amount. Montant and MontantHT stay related: by the line's rate when the
 // journal manages VAT, equal otherwise.
@@ -52,9 +47,16 @@ void PoseBase(const Compta& c, Ecriture& e, Monnaie v) {
 
 // "+v" stores -v; any other text stores the value made positive.
 Monnaie MontantSigne(std::string_view texte, Monnaie v) {
+  texte = Rogne(texte);
   if (!texte.empty() && texte.front() == '+') return -v;
   return v < Monnaie{} ? -v : v;
 }
+
+}  // namespace
+
+const MessageGrille MessageMontantNonValide{"Attention", "Montant non valide"};
+
+namespace {
 
 const MessageGrille MessageNouvelleLigne{
     "ATTENTION", "Pour rentrer une nouvelle écriture,il faut d'abord \nentrer le jour (1er colonne)"};
@@ -64,7 +66,7 @@ const MessageGrille MessageDonnerJour{"Attention", "Donner un jour (1 à 31)"};
 
 void RegleJour(Compta& c, ResultatsCalcul& res, int m, int i, const SaisieGrille& s, ResultatEdition& r) {
   Ecriture l = i >= 0 ? c.Lignes[m][i] : LigneVide;
-  const Monnaie v = LitMontant(s.texte);
+  const Monnaie v = LitNombreTape(s.texte).value_or(Monnaie{});
   if (v <= Monnaie{} || v > Monnaie::depuisEntier(31)) {
     r.messages.push_back(MessageJourNonValide);
     return;
@@ -79,12 +81,12 @@ void RegleJour(Compta& c, ResultatsCalcul& res, int m, int i, const SaisieGrille
     SupprimeLigne(c, m, i);
     l.Jour = d;
     l.Mois = static_cast<std::int16_t>(m);
-    InsereLigne(c, l);  // a place was just freed
+    InsereLigne(c, l, &r.ligne);  // a place was just freed
   } else {
     l.Jour = d;
     l.Mois = static_cast<std::int16_t>(m);
     l.PourcentPro = Monnaie::depuisEntier(100);
-    if (InsereLigne(c, l) == Insertion::MoisPlein) {
+    if (InsereLigne(c, l, &r.ligne) == Insertion::MoisPlein) {
       r.messages.push_back({"Attention", MessageMoisPlein(m)});
       return;
     }
@@ -113,19 +115,43 @@ DoubleClic ActionDoubleClic(const Compta& c, const PlanGrille& p, int rangee, in
   return DescriptionDuType(k).ouvreAuDoubleClic ? DoubleClic::Edition : DoubleClic::Rien;
 }
 
-std::string TexteOuverture(const Compta& c, const PlanGrille& p, int rangee, int k, std::string_view texteCellule,
-                           std::string_view tape, char separateur) {
+OuvertureEdition TexteOuverture(const Compta& c, const PlanGrille& p, int rangee, int k, std::string_view texteCellule,
+                                std::string_view tape, char separateur) {
   if (!tape.empty() && static_cast<unsigned char>(tape.front()) > 32 && tape.front() != 0x7F)
-    return std::string(tape);
-  std::string t(Rogne(texteCellule));
-  if (t.empty() && OuvreSurMontant(k)) {
+    return {std::string(tape), false};
+  OuvertureEdition o{std::string(Rogne(texteCellule)), true};
+  if (o.texte.empty() && OuvreSurMontant(k)) {
     const int i = LigneAdressee(c, p, rangee);
     if (i >= 0) {
       const Monnaie base = MontantBase(c, c.Lignes[p.mois][i]);
-      if (base > Monnaie{}) t = FormatNombreGrille(base, separateur);
+      if (base > Monnaie{}) o = {FormatNombreGrille(base, separateur), false};
     }
   }
-  return t;
+  return o;
+}
+
+bool AListeDeChoix(int k) {
+  switch (Famille(k)) {
+    case FamilleType::ResumeDestination:
+    case FamilleType::ResumeOrigine:
+    case FamilleType::ResumeRecettes:
+    case FamilleType::ModePaiement:
+    case FamilleType::MedecinDepot:
+    case FamilleType::Repartition:
+    case FamilleType::TauxTVA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int LigneSuivie(int k, int avant, int apres) {
+  if (k < 0 || apres < 0) return k;
+  if (avant < 0) return k >= apres ? k + 1 : k;  // a new line pushes the later ones down
+  if (k == avant) return apres;
+  if (avant < apres && k > avant && k <= apres) return k - 1;
+  if (apres < avant && k >= apres && k < avant) return k + 1;
+  return k;
 }
 
 std::vector<Choix> ElementsListe(const Compta& c, int k) {
@@ -173,8 +199,11 @@ ResultatEdition MiseaJourLigne(Compta& c, ResultatsCalcul& res, const PlanGrille
   if (p.annee) return r;
   const int m = p.mois;
   const int i = LigneAdressee(c, p, rangee);
+  r.ligneAvant = r.ligne = i;
   Ecriture l = i >= 0 ? c.Lignes[m][i] : LigneVide;
   const bool jour = Famille(k) == FamilleType::Jour;
+  // The value shown, committed as it opened: nothing to store (only a tick toggles).
+  if (s.ouverture && !s.choix && *s.ouverture == s.texte && Famille(k) != FamilleType::Coche) return r;
   if (l.estVide() && !jour) {
     r.messages.push_back(MessageNouvelleLigne);
     r.viderBoite = true;
@@ -189,6 +218,27 @@ ResultatEdition MiseaJourLigne(Compta& c, ResultatsCalcul& res, const PlanGrille
   // Kinds set from the choice list change nothing while no item with a code is selected.
   const bool aCode = s.choix && s.choix->code;
   const int code = aCode ? *s.choix->code : 0;
+  // A typed amount or percentage that holds no number is refused, the text kept to correct.
+  switch (Famille(k)) {
+    case FamilleType::Frais:
+    case FamilleType::Amortir:
+    case FamilleType::Retroceder:
+    case FamilleType::ComptePraticien:
+    case FamilleType::VirementFonds:
+    case FamilleType::Montant:
+    case FamilleType::Recette:
+    case FamilleType::Origine:
+    case FamilleType::Pourcentage:
+    case FamilleType::MontantHT:
+      if (!LitNombreTape(s.texte)) {
+        r.messages.push_back(MessageMontantNonValide);
+        r.garderBoite = true;
+        return r;
+      }
+      break;
+    default:
+      break;
+  }
   bool recalcule = true;
   switch (Famille(k)) {
     case FamilleType::Frais:
@@ -320,7 +370,7 @@ std::optional<std::string> TexteStatutFranc(int k, const Cellule& cellule, char 
 }
 
 std::string TexteStatutGroupe(const Compta& c) {
-  return std::string(c.GereTVA ? "Calcul sur HT " : "Calcul sur TTC") + (c.Groupe ? "Groupe " : "Mono utilisateur ");
+  return std::string(c.GereTVA ? "Calcul sur HT " : "Calcul sur TTC ") + (c.Groupe ? "Groupe " : "Mono utilisateur ");
 }
 
 std::string TexteStatutAide(const Compta& c, const AidesColonnes& aides, int k) {

@@ -32,11 +32,19 @@ bool ToucheOuvreEdition(const PlanGrille& p, int k);
 enum class DoubleClic { Rien, Edition, Coche };
 DoubleClic ActionDoubleClic(const Compta& c, const PlanGrille& p, int rangee, int k);
 
-// The edit box text when it opens: the typed character when printable (typing replaces the
-// cell), else the cell's text trimmed, or, in an empty expense column, the line's amount so
-// that Enter moves it there.
-std::string TexteOuverture(const Compta& c, const PlanGrille& p, int rangee, int k, std::string_view texteCellule,
-                           std::string_view tape, char separateur);
+// The edit box when it opens: the typed character when printable (typing replaces the cell),
+// else the cell's text trimmed, or, in an empty expense column, the line's amount so that Enter
+// moves it there. valeurDeLaCellule: the box shows what the cell shows, so that committing it
+// unchanged must change nothing.
+struct OuvertureEdition {
+  std::string texte;
+  bool valeurDeLaCellule = false;
+};
+OuvertureEdition TexteOuverture(const Compta& c, const PlanGrille& p, int rangee, int k, std::string_view texteCellule,
+                                std::string_view tape, char separateur);
+// Whether column kind k is set from a choice list (destination, origin, receipt kind, payment
+// mode, associate, sharing mode, VAT rate).
+bool AListeDeChoix(int k);
 
 // An item of the main window's choice list.
 struct Choix {
@@ -49,18 +57,32 @@ std::vector<Choix> ElementsListe(const Compta& c, int k);
 struct SaisieGrille {
   std::string texte;           // the edit box
   std::optional<Choix> choix;  // the selected item of the choice list, if any
+  // The text the box opened on when it showed the cell's own value (OuvertureEdition): a cell
+  // shows a professional share, a refund as a positive amount... which, stored back, would
+  // change the line. Committed unchanged, it changes nothing (a tick still toggles).
+  std::optional<std::string> ouverture;
 };
 
 struct ResultatEdition {
-  bool change = false;      // the journal changed and was recomputed: redraw (LignesModifiees is set)
-  bool viderBoite = false;  // the edit box text is emptied
+  bool change = false;       // the journal changed and was recomputed: redraw (LignesModifiees is set)
+  bool viderBoite = false;   // the edit box text is emptied
+  bool garderBoite = false;  // the text was refused: the box stays open on it
+  int ligneAvant = -1;       // index in its month of the line edited, before the commit
+  int ligne = -1;            // and after it: a new or re-dated line moves, the cursor follows it
   std::vector<MessageGrille> messages;
 };
+
+// "Montant non valide": an amount or a percentage that holds no number.
+extern const MessageGrille MessageMontantNonValide;
 
 // Commits s into the line at body position rangee for a column of kind k, recomputing r as
 // the journal's settings say.
 ResultatEdition MiseaJourLigne(Compta& c, ResultatsCalcul& r, const PlanGrille& p, int rangee, int k,
                                const SaisieGrille& s);
+
+// Where line k of a month is after a commit moved the edited line from avant to apres (-1:
+// nothing moved or a new line, which shifts those after it).
+int LigneSuivie(int k, int avant, int apres);
 
 // Ticks or unticks the line at body position rangee; false when the row holds no line.
 // Recomputes when the balance counts ticked lines only.

@@ -42,6 +42,17 @@ const std::string& Libelle(const Compta& c, int k) {
 
 std::string SansEspacesFinStr(std::string_view t) { return std::string(SansEspacesFin(t)); }
 
+// The receipts view shows the receipts, the expenses view the expenses; a line of neither kind
+// (a day typed, nothing else yet) shows in both, so that it never drops out of sight.
+bool Montre(Vue v, const Ecriture& e) {
+  switch (v) {
+    case Vue::Tout: return true;
+    case Vue::Recettes: return Genre(e) != GenreLigne::Depense;
+    case Vue::Depenses: return Genre(e) != GenreLigne::Recette;
+  }
+  return true;
+}
+
 class Remplissage {
  public:
   Remplissage(const Compta& c, const ResultatsCalcul& r, const VueTableau& v, const OptionsGrille& o,
@@ -323,7 +334,7 @@ class Remplissage {
     const Vue vue = v_.ModeAffichage;
     int p = 0;
     for (int i = 0; i < LignesParMois && !lignes[i].estVide(); ++i) {
-      if (vue != Vue::Tout && EstRecette(lignes[i]) != (vue == Vue::Recettes)) continue;
+      if (!Montre(vue, lignes[i])) continue;
       Ligne(p, i);
       g_.plan.ligneDeRangee[p++] = static_cast<std::int16_t>(i);
     }
@@ -343,7 +354,7 @@ class Remplissage {
         const FamilleType f = Famille(k);
         if (f == FamilleType::Jour) Texte(pos, col, Style::Normal, std::string(NomsMois[m].substr(0, 1)));
         else if (f == FamilleType::Libelle) Texte(pos, col, Style::Normal, std::string(NomsMois[m]));
-        else if (DescriptionDuType(k).montantRecap) Montant(pos, col, Style::Normal, r.TotauxMois[m][k]);
+        else if (AUnTotalMois(k)) Montant(pos, col, Style::Normal, r.TotauxMois[m][k]);
       }
     }
     PeintRangee(18, FondAnnee);
@@ -360,7 +371,7 @@ class Remplissage {
         Texte(18, col, Style::Normal, "Régularisation");
         Texte(20, col, Style::Normal, "Frais importés du groupe");
         Texte(22, col, Style::Normal, "Total an+régul+importés");
-      } else if (DescriptionDuType(k).montantRecap) {
+      } else if (AUnTotalMois(k)) {
         Montant(16, col, Style::Normal, r.TotauxAnnee[k]);
         if (Entre(k, 1, 49)) {
           const Monnaie regul = c_.Regularisations[k].Montant;

@@ -1,7 +1,10 @@
 // Journal files handled as whole journals.
 #include "core/main/carnolets.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include "core/entry/aides.h"
@@ -29,17 +32,23 @@ bool SortDuDossier(std::string_view nom) {
 
 }  // namespace
 
-bool NomAccepteParLeSysteme(const fs::path& base) {
+int ErreurCreation(const fs::path& base) {
   fs::path essai = base;
   essai += ".bid";
   std::error_code ec;
-  if (fs::exists(essai, ec)) return true;  // already there: the name is usable
-  {
-    std::ofstream f(essai, std::ios::binary);
-    if (!f) return false;
-  }
+  if (fs::exists(essai, ec)) return 0;  // already there: the name is usable
+  const int fd = ::open(essai.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
   fs::remove(essai, ec);
-  return true;
+  return 0;
+}
+
+std::optional<std::string> RefusEnregistrement(const fs::path& base) {
+  const int e = ErreurCreation(base);
+  if (e == 0) return std::nullopt;
+  if (e == ENAMETOOLONG || e == EINVAL || e == EILSEQ) return "Nom non valide, redonner un nom";
+  return "Impossible d'enregistrer dans le dossier " + base.parent_path().string() + " (" + RaisonFrancaise(e) + ").";
 }
 
 bool EstNomStructure(std::string_view nom) {
@@ -59,7 +68,7 @@ ExamenNom ExamineNomCarnolet(const fs::path& dossier, std::string_view saisie) {
   if (EstNomStructure(nom)) return {EtatNom::Structure, {}};
   if (SortDuDossier(nom)) return {EtatNom::Invalide, {}};
   const fs::path base = dossier / std::string(nom);
-  if (!NomAccepteParLeSysteme(base)) return {EtatNom::Invalide, {}};
+  if (ErreurCreation(base) != 0) return {EtatNom::Invalide, {}};
   if (FichierJournalExiste(base, ".qjk")) return {EtatNom::Existe, base};
   return {EtatNom::Ok, base};
 }

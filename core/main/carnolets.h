@@ -33,8 +33,11 @@ ExamenNom ExamineNomCarnolet(const std::filesystem::path& dossier, std::string_v
 // "structure", whatever its case, is refused by create, open and the recoveries.
 bool EstNomStructure(std::string_view nom);
 
-// True when a file named base + ".bid" can be created (and it is removed again).
-bool NomAccepteParLeSysteme(const std::filesystem::path& base);
+// Whether a file named base + ".bid" can be created (it is removed again): 0 when it can, else
+// the system's error number (a name the file system refuses, a folder one may not write...).
+int ErreurCreation(const std::filesystem::path& base);
+// Why a journal cannot be written under base, in French; nothing when it can.
+std::optional<std::string> RefusEnregistrement(const std::filesystem::path& base);
 
 struct OptionsCreation {
   bool professionnel = true;

@@ -33,6 +33,7 @@ int Espace::Prend() {
   Carnolet& c = carnolet(s);
   InitialiseCompta(c.compta);
   EffaceResultats(c.resultats);
+  c.LigneEffacee = LigneVide;
   ouverts_[s] = true;
   return s;
 }
@@ -82,6 +83,7 @@ void Espace::Ferme(int slot) {
   c.compta.NomCompta.clear();
   c.compta.Modifs = {};
   EffaceResultats(c.resultats);
+  c.LigneEffacee = LigneVide;
   ouverts_[slot] = false;
   if (noCompta_ == slot) noCompta_ = -1;
 }

@@ -19,10 +19,12 @@
 
 namespace qjk {
 
-// One open journal: its data and what the computation derived from it.
+// One open journal: its data, what the computation derived from it, and its last deleted line
+// (for "Annuler dernier effacement"; not saved).
 struct Carnolet {
   Compta compta;
   ResultatsCalcul resultats;
+  Ecriture LigneEffacee;
 };
 
 class Espace {
@@ -43,6 +45,9 @@ class Espace {
   // The active slot, -1 while no journal is open.
   int NoCompta() const { return noCompta_; }
   void Active(int slot) { noCompta_ = ouvert(slot) ? slot : -1; }
+
+  // The one-line clipboard shared by all open journals (empty: Jour 0); not saved.
+  Ecriture LignePressePapier;
 
   // The slot holding the journal at base (a path without extension, however spelled), other
   // than sauf; -1 when none does.

@@ -20,6 +20,8 @@ std::string MinusculesAscii(std::string s) {
   return s;
 }
 
+}  // namespace
+
 std::string RaisonFrancaise(int err) {
   switch (err) {
     case ENOSPC: return "disque plein";
@@ -35,6 +37,8 @@ std::string RaisonFrancaise(int err) {
     default: return "erreur système " + std::to_string(err);
   }
 }
+
+namespace {
 
 std::string Message(const fs::path& chemin, int err) {
   return "Impossible d'écrire le fichier " + chemin.string() + " (" + RaisonFrancaise(err) + ").";

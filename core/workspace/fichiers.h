@@ -86,6 +86,9 @@ class LecteurLignes {
   bool coupe_ = false;
 };
 
+// The reason of a system error number, in French ("accès refusé", "disque plein"...).
+std::string RaisonFrancaise(int err);
+
 // Appends a line and its CR LF.
 inline void AjouteLigne(std::string& sortie, std::string_view ligne) {
   sortie.append(ligne);

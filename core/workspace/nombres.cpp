@@ -75,6 +75,51 @@ std::optional<Monnaie> LitNombreDebut(std::string_view t) {
   return Monnaie::depuisDixMilliemes(static_cast<std::int64_t>(n));
 }
 
+namespace {
+
+// The byte length of a group separator at t[i] (space, U+00A0, U+202F), 0 when there is none.
+std::size_t SeparateurDeGroupe(std::string_view t, std::size_t i) {
+  if (t.substr(i, 1) == " ") return 1;
+  if (t.substr(i, 2) == "\xC2\xA0") return 2;
+  if (t.substr(i, 3) == "\xE2\x80\xAF") return 3;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<Monnaie> LitNombreTape(std::string_view t) {
+  // Rewritten as the leading-number reader wants it: groups joined, a point for the comma.
+  std::string s;
+  s.reserve(t.size());
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) s += t[i++];
+  bool virgule = false;
+  while (i < t.size()) {
+    const char c = t[i];
+    if (EstChiffre(c)) {
+      s += c;
+      ++i;
+    } else if ((c == ',' || c == '.') && !virgule) {
+      s += '.';
+      virgule = true;
+      ++i;
+    } else if (const std::size_t n = SeparateurDeGroupe(t, i); n > 0 && !virgule && !s.empty() && EstChiffre(s.back())) {
+      // A separator counts only between digits and before exactly three of them.
+      const std::size_t j = i + n;
+      if (j + 3 <= t.size() && EstChiffre(t[j]) && EstChiffre(t[j + 1]) && EstChiffre(t[j + 2]) &&
+          (j + 3 == t.size() || !EstChiffre(t[j + 3]))) {
+        i = j;
+      } else {
+        break;
+      }
+    } else {
+      break;
+    }
+  }
+  return LitNombreDebut(s);
+}
+
 Monnaie LitMontant(std::string_view t) { return LitNombreDebut(t).value_or(Monnaie{}); }
 
 std::int64_t LitEntier(std::string_view t, std::int64_t min, std::int64_t max) {

@@ -24,6 +24,12 @@ std::int64_t LitEntier(std::string_view t, std::int64_t min, std::int64_t max);
 std::int16_t LitEntier16(std::string_view t);
 std::int32_t LitEntier32(std::string_view t);
 
+// A number typed by the user, read as a French user writes it: a comma or a point as decimal
+// separator, digit groups of three separated by a space, a no-break or a narrow no-break space
+// ("1 234,50"), spaces around it. nullopt when the text holds no number at its start or the
+// number does not fit; what follows the number is ignored, as for a leading number.
+std::optional<Monnaie> LitNombreTape(std::string_view t);
+
 // " 12 " for 12, "-1 " for -1: the integer form of the files.
 std::string FormatEntierFichier(std::int64_t v);
 // " 1234.5", " 0", "-12.25": the decimal form of the files.

@@ -206,8 +206,9 @@ RapportStructure RecupereStructure(Compta& c, const std::filesystem::path& base)
 }
 
 std::string MessagePasDeStructure(const std::filesystem::path& base) {
-  return "Erreur pas de fichier " + base.string() +
-         ".qjs  Vérifier que 'structure.qjs' est bien dans le répertoire '\\compta'";
+  // The journal's own structure file and its real folder, not a folder of another system.
+  return "Erreur pas de fichier " + base.string() + ".qjs  Vérifier que '" + base.filename().string() +
+         ".qjs' est bien dans le répertoire '" + base.parent_path().string() + "'";
 }
 
 }  // namespace qjk

@@ -106,7 +106,6 @@ struct DescriptionType {
   FamilleType famille = FamilleType::Aucune;
   bool totalMois = false;      // the month totals row shows it
   bool totalAnnee = false;     // has a year total when the kind is labelled
-  bool montantRecap = false;   // the year summary shows its month totals
   bool ouvreAuClavier = false; // typing on its cell opens the edit box
   bool ouvreAuDoubleClic = false;
   Entete entete0, entete1;     // the two heading rows

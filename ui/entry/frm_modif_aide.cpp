@@ -105,7 +105,8 @@ void FrmModifAide::ChoisitFrais(QListWidgetItem* item) {
 }
 
 void FrmModifAide::Creer() {
-  const auto texte = dialogues().Saisie(this, "Rajouter une ligne en fin d'aide", InviteLibelle, {});
+  const auto texte = dialogues().Saisie(this, "Rajouter une ligne en fin d'aide", InviteLibelle, {},
+                                        static_cast<int>(TexteFixe<30>::Largeur));
   if (!texte) return;
   int e = -1;
   switch (CreeAide(c_.AidesDepenses, texte->toStdString(), &e)) {
@@ -122,7 +123,8 @@ void FrmModifAide::Modifier() {
   const int e = libelles_->currentRow();
   if (e < 0) return;
   const QString actuel = libelles_->item(e)->text();
-  const auto texte = dialogues().Saisie(this, "Modifier une ligne d'aide", InviteLibelle, actuel);
+  const auto texte = dialogues().Saisie(this, "Modifier une ligne d'aide", InviteLibelle, actuel,
+                                        static_cast<int>(TexteFixe<30>::Largeur));
   if (!texte || !ModifieAide(c_.AidesDepenses, e, texte->toStdString())) return;
   Modifie();
   RemplitLibelles(e);

@@ -32,6 +32,11 @@ void ConnecteCommandesTableau(FrmMain& f) {
   surActive(Commande::mnucalculcoche, [](FrmTableau& t) { t.ChoisitCalculSurCoche(true); });
   surActive(Commande::mnucalculnoncoche, [](FrmTableau& t) { t.ChoisitCalculSurCoche(false); });
   surActive(Commande::mnuTotaux, [](FrmTableau& t) { t.ChoisitOnglet(12); });
+  surActive(Commande::mnuEditCopy, [](FrmTableau& t) { t.CopieLigne(); });
+  surActive(Commande::mnuEditCut, [](FrmTableau& t) { t.CoupeLigne(); });
+  surActive(Commande::mnuEditPaste, [](FrmTableau& t) { t.ColleLigne(); });
+  surActive(Commande::mnuEfface, [](FrmTableau& t) { t.EffaceLigne(); });
+  surActive(Commande::mnuAnnuleEffacement, [](FrmTableau& t) { t.AnnuleEffacement(); });
   QObject::connect(&f, &FrmMain::choixListe, &f, [&f] {
     if (FrmTableau* t = f.fenetreActive()) t->MiseaJourLigne();
   });

@@ -19,10 +19,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/compute/calcul_compta.h"
+#include "core/main/presse_papiers.h"
 #include "ui/ledger/dlg_choix_destination.h"
 #include "ui/ledger/frm_pense_bete.h"
 #include "ui/ledger/grille_vue.h"
@@ -114,18 +116,39 @@ FrmTableau::FrmTableau(Espace& espace, int slot, QWidget* parent) : QWidget(pare
   connect(grille_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& courant) { CelluleChangee(courant); });
   connect(grille_, &GrilleVue::touche, this, [this](const QString& t) {
-    if (!grille_->currentIndex().isValid() || !ToucheOuvreEdition(modele_->contenu().plan, TypeCourant())) return;
-    OuvreEdition(t);
+    const QModelIndex i = grille_->currentIndex();
+    if (!i.isValid() || modele_->contenu().plan.annee) return;
+    const int k = TypeCourant();
+    // The choice columns open their list; Enter, space or a letter picks in it.
+    if (AListeDeChoix(k) && Famille(k) != FamilleType::ModePaiement) {
+      OuvreListe(t);
+      return;
+    }
+    if (ToucheOuvreEdition(modele_->contenu().plan, k)) OuvreEdition(t);
   });
   connect(grille_, &GrilleVue::doubleClic, this, &FrmTableau::DoubleClic);
   connect(grille_, &GrilleVue::clicDroit, this, &FrmTableau::ClicDroit);
   connect(grille_, &GrilleVue::focusRecu, this, &FrmTableau::FocusRecu);
+  connect(grille_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int colonne, int, int largeur) {
+    // A width the user drags stays, for that column kind, across redraws and months.
+    if (!largeursEnCours_ && colonne >= 0 && colonne < ContenuGrille::Colonnes)
+      largeursUtilisateur_[modele_->typeColonne(colonne)] = largeur;
+  });
   BoiteEdition* boite = grille_->boite();
-  connect(boite, &BoiteEdition::valide, this, [this] { Valide(0); });
-  connect(boite, &BoiteEdition::haut, this, [this] { Valide(-1); });
-  connect(boite, &BoiteEdition::bas, this, [this] { Valide(1); });
+  connect(boite, &BoiteEdition::valide, this, [this] { Valide(0, 0); });
+  connect(boite, &BoiteEdition::haut, this, [this] { Valide(-1, 0); });
+  connect(boite, &BoiteEdition::bas, this, [this] { Valide(1, 0); });
+  connect(boite, &BoiteEdition::tabulation, this, [this](bool arriere) { Valide(0, arriere ? -1 : 1); });
+  connect(boite, &BoiteEdition::sortie, this, [this] { Valide(0, 0, false); });
   connect(boite, &BoiteEdition::annule, this, [this] {
     grille_->boite()->hide();
+    ouverture_.reset();
+    grille_->setFocus();
+  });
+  ListeEdition* choix = grille_->liste();
+  connect(choix, &ListeEdition::choisi, this, [this](QListWidgetItem* item) { ValideListe(item); });
+  connect(choix, &ListeEdition::annule, this, [this] {
+    grille_->liste()->hide();
     grille_->setFocus();
   });
 
@@ -189,40 +212,47 @@ void FrmTableau::CreeBarreOutils() {
   struct Outil {
     const char* cle;
     const char* bulle;
+    const char* theme;  // the desktop theme's icon; the drawn one when the theme has none
     QIcon icone;
     std::function<void()> commande;
   };
   QStyle* s = style();
   const Outil outils[] = {
-      {"Enregistrer", "Enregistrer la compta en cours.", s->standardIcon(QStyle::SP_DialogSaveButton),
+      {"Enregistrer", "Enregistrer la compta en cours.", "document-save", s->standardIcon(QStyle::SP_DialogSaveButton),
        [this] { emit commande(Commande::mnuFileSave); }},
-      {"Imprimer", "", IconeTexte("Imp"), [this] { emit commande(Commande::mnuFilePrint); }},
-      {"Couper", "Couper la ligne", IconeTexte("Cp"), [this] { emit commande(Commande::mnuEditCut); }},
-      {"Copier", "Copier la ligne", IconeTexte("Co"), [this] { emit commande(Commande::mnuEditCopy); }},
-      {"Coller", "Coller la ligne dans le mois en cours", IconeTexte("Cl"),
+      // No tooltip is given for it: an icon alone says too little.
+      {"Imprimer", "Imprimer le tableau", "document-print", IconeTexte("Imp"),
+       [this] { emit commande(Commande::mnuFilePrint); }},
+      {"Couper", "Couper la ligne", "edit-cut", IconeTexte("Cp"), [this] { emit commande(Commande::mnuEditCut); }},
+      {"Copier", "Copier la ligne", "edit-copy", IconeTexte("Co"), [this] { emit commande(Commande::mnuEditCopy); }},
+      {"Coller", "Coller la ligne dans le mois en cours", "edit-paste", IconeTexte("Cl"),
        [this] { emit commande(Commande::mnuEditPaste); }},
-      {"Supprimer", "Supprimer la ligne", s->standardIcon(QStyle::SP_TrashIcon),
+      {"Supprimer", "Supprimer la ligne", "edit-delete", s->standardIcon(QStyle::SP_TrashIcon),
        [this] { emit commande(Commande::mnuEfface); }},
-      {"Rechercher", "Rechercher une ligne", IconeTexte("?"), [this] { emit commande(Commande::mnuCherche); }},
-      {"PetiteTaille", "Caractère en petite taille", IconeTexte("a"),
+      {"Rechercher", "Rechercher une ligne", "edit-find", IconeTexte("?"),
+       [this] { emit commande(Commande::mnuCherche); }},
+      {"PetiteTaille", "Caractère en petite taille", "zoom-out", IconeTexte("a"),
        [this] { ChoisitTaille(TailleCaracteres::Petite); }},
-      {"GrandeTaille", "Caractères en grande taille", IconeTexte("A"),
+      {"GrandeTaille", "Caractères en grande taille", "zoom-in", IconeTexte("A"),
        [this] { ChoisitTaille(TailleCaracteres::Grande); }},
-      {"ColoreLigne", "Colorer la ligne en cours", IconeTexte("▬", QColor(0, 160, 0)), [this] { BasculeLigneVerte(); }},
-      {"calcul", "Calculs automatiques", IconeTexte("Σ"), [this] { ChoisitCalculAutomatique(true); }},
-      {"pascalcul", "Pas de calculs", IconeTexte("Σ", QColor(160, 160, 160)), [this] { ChoisitCalculAutomatique(false); }},
-      {"Couleur", "Tableau en couleur", IconeTexte("C", QColor(0, 0, 255)),
+      {"ColoreLigne", "Colorer la ligne en cours", "", IconeTexte("▬", QColor(0, 160, 0)),
+       [this] { BasculeLigneVerte(); }},
+      {"calcul", "Calculs automatiques", "", IconeTexte("Σ"), [this] { ChoisitCalculAutomatique(true); }},
+      {"pascalcul", "Pas de calculs", "", IconeTexte("Σ", QColor(160, 160, 160)),
+       [this] { ChoisitCalculAutomatique(false); }},
+      {"Couleur", "Tableau en couleur", "", IconeTexte("C", QColor(0, 0, 255)),
        [this] { ChoisitCouleurs(ModeCouleurs::EnCouleur); }},
-      {"noirblanc", "Tableau en noir et blanc", IconeTexte("N", Qt::black),
+      {"noirblanc", "Tableau en noir et blanc", "", IconeTexte("N", Qt::black),
        [this] { ChoisitCouleurs(ModeCouleurs::Noir); }},
-      {"lignesurbrillance", "Voir certaines lignes en couleur", IconeTexte("S", QColor(200, 0, 200)),
+      {"lignesurbrillance", "Voir certaines lignes en couleur", "", IconeTexte("S", QColor(200, 0, 200)),
        [this] { Surbrillance(); }},
-      {"Affichedepenses", "Affiche dépenses uniquement", IconeTexte("D"), [this] { ChoisitVue(Vue::Depenses); }},
-      {"Afficherecettes", "Affiche recettes uniquement", IconeTexte("R"), [this] { ChoisitVue(Vue::Recettes); }},
-      {"Affichetout", "Affiche recettes et dépenses", IconeTexte("RD"), [this] { ChoisitVue(Vue::Tout); }},
+      {"Affichedepenses", "Affiche dépenses uniquement", "", IconeTexte("D"), [this] { ChoisitVue(Vue::Depenses); }},
+      {"Afficherecettes", "Affiche recettes uniquement", "", IconeTexte("R"), [this] { ChoisitVue(Vue::Recettes); }},
+      {"Affichetout", "Affiche recettes et dépenses", "", IconeTexte("RD"), [this] { ChoisitVue(Vue::Tout); }},
   };
   for (const Outil& o : outils) {
-    QAction* a = barre_->addAction(o.icone, QString::fromUtf8(o.cle));
+    const QIcon icone = *o.theme ? QIcon::fromTheme(o.theme, o.icone) : o.icone;
+    QAction* a = barre_->addAction(icone, QString::fromUtf8(o.cle));
     a->setObjectName(o.cle);
     a->setToolTip(QString::fromUtf8(o.bulle));
     connect(a, &QAction::triggered, this, o.commande);
@@ -359,21 +389,20 @@ void FrmTableau::AfficheTableau() {
   modele_->Construit(c, resultats(), vue_, o);
 
   const ContenuGrille& g = modele_->contenu();
-  const double dpi = grille_->logicalDpiX();
-  const QFontMetrics mesure(police);
-  // The narrowest columns still hold a day of two digits in whatever font replaced the design one.
-  const int minimum = mesure.horizontalAdvance("31") + 8;
-  for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
-    const int twips = LargeurEnTwips(g.largeurs[col], grand);
-    grille_->setColumnWidth(col, std::max(minimum, static_cast<int>(twips * dpi / 1440 + 0.5)));
-  }
-  grille_->verticalHeader()->setDefaultSectionSize(mesure.height() + 4);
+  PoseLargeurs(police, grand);
+  grille_->verticalHeader()->setDefaultSectionSize(QFontMetrics(police).height() + 4);
   auto couleur = [](const std::optional<Rgb>& x) {
     return x ? QString("rgb(%1,%2,%3)").arg(x->r).arg(x->g).arg(x->b) : QString("palette(button)");
   };
   const QString feuille = "QHeaderView::section { color: " + couleur(g.enTeteTexte) + "; background: " +
                           couleur(g.enTeteFond) + "; border: 1px solid rgb(160,160,200); padding: 1px; }";
   if (grille_->horizontalHeader()->styleSheet() != feuille) grille_->horizontalHeader()->setStyleSheet(feuille);
+
+  // The day and the wording stay in sight when the layout begins with them.
+  int figees = 0;
+  while (figees < 2 && (Famille(g.types[figees]) == FamilleType::Jour || Famille(g.types[figees]) == FamilleType::Libelle))
+    ++figees;
+  grille_->FigeColonnes(figees);
 
   const int r = std::min(rangee, modele_->rowCount() - 1);
   grille_->setCurrentIndex(modele_->index(r, colonne));
@@ -382,6 +411,53 @@ void FrmTableau::AfficheTableau() {
   grille_->horizontalScrollBar()->setValue(defilementH);
   affichageTermine_ = true;
   affichageEnCours_ = false;
+}
+
+void FrmTableau::PoseLargeurs(const QFont& police, bool grand) {
+  // Widths follow the font the grid really uses: a full wording, an amount, both heading lines
+  // show whole; the twips of the design are a floor. A width the user dragged wins.
+  const ContenuGrille& g = modele_->contenu();
+  const QFontMetrics mesure(police);
+  QFont gras = police;
+  gras.setBold(true);
+  const QFontMetrics mesureGras(gras);
+  const QFontMetrics mesureEntete(grille_->horizontalHeader()->font());
+  const double dpi = grille_->logicalDpiX();
+  const int marge = 2 * grille_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+  const int montant = mesureGras.horizontalAdvance("-123456,00") + marge;
+  largeursEnCours_ = true;
+  for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
+    const int k = g.types[col];
+    if (auto u = largeursUtilisateur_.constFind(k); u != largeursUtilisateur_.constEnd()) {
+      grille_->setColumnWidth(col, *u);
+      continue;
+    }
+    int largeur = static_cast<int>(LargeurEnTwips(g.largeurs[col], grand) * dpi / 1440 + 0.5);
+    largeur = std::max(largeur, mesure.horizontalAdvance("31") + marge);
+    for (int rangee = 0; rangee < ContenuGrille::RangeesEnTete; ++rangee)
+      largeur = std::max(largeur, mesureEntete.horizontalAdvance(QString::fromStdString(g.at(rangee, col).texte)) + marge);
+    switch (Famille(k)) {
+      case FamilleType::Libelle:
+        // Forty characters of an ordinary wording, and the recap rows' labels beside it.
+        largeur = std::max(largeur, mesure.averageCharWidth() * 36 + marge);
+        largeur = std::max(largeur, mesureGras.horizontalAdvance("Total an+régul+importés") + marge);
+        break;
+      case FamilleType::Jour:
+      case FamilleType::Coche:
+      case FamilleType::Repartition:
+        break;
+      case FamilleType::ResumeDestination:
+      case FamilleType::ResumeOrigine:
+      case FamilleType::ResumeRecettes:
+        largeur = std::max(largeur, mesure.averageCharWidth() * 14 + marge);
+        break;
+      default:
+        if (g.largeurs[col] != LargeurType::Aucune) largeur = std::max(largeur, montant);
+        break;
+    }
+    grille_->setColumnWidth(col, largeur);
+  }
+  largeursEnCours_ = false;
 }
 
 void FrmTableau::ChoisitOnglet(int k) {
@@ -414,16 +490,46 @@ void FrmTableau::ChoisitOnglet(int k) {
 
 void FrmTableau::CelluleChangee(const QModelIndex& courant) {
   if (affichageEnCours_ || !courant.isValid()) return;
+  if (grille_->liste()->isVisible()) grille_->liste()->hide();
+  // Leaving a cell whose box is open commits it, as Enter does; the cell chosen is reached
+  // afterwards, on the line it showed, wherever the commit moved it.
+  if (grille_->boite()->isVisible()) {
+    const int ligneVisee = LigneDeRangee(courant.row());
+    const ResultatEdition r = Commite();
+    if (r.garderBoite) return;
+    int rangee = courant.row();
+    if (r.change && ligneVisee >= 0) {
+      const int ligne = LigneSuivie(ligneVisee, r.ligneAvant, r.ligne);
+      if (const int trouvee = RangeeDeLigne(ligne); trouvee >= 0) rangee = trouvee;
+    }
+    affichageEnCours_ = true;
+    grille_->setCurrentIndex(modele_->index(rangee, courant.column()));
+    affichageEnCours_ = false;
+    CelluleChangee(grille_->currentIndex());
+    return;
+  }
   const Compta& c = compta();
   const int k = modele_->typeColonne(courant.column());
   if (auto t = TexteStatutFranc(k, modele_->cellule(courant.row(), courant.column()), Separateur()))
     panneauFranc_->setText(QString::fromStdString(*t));
-  FermeEdition();
   rangeeCourante_ = courant.row();
   colonneCourante_ = courant.column();
   if (vue_.ColoreLigneCourante && !vue_.VueTotaux) modele_->ColoreRangee(courant.row());
   if (affichageTermine_) RemplitListe(k);
   panneauAide_->setText(QString::fromStdString(TexteStatutAide(c, aides_, k)));
+}
+
+int FrmTableau::LigneDeRangee(int rangee) const {
+  const PlanGrille& p = modele_->contenu().plan;
+  return rangee >= 0 && rangee <= LignesParMois && !p.annee ? p.ligneDeRangee[rangee] : -1;
+}
+
+int FrmTableau::RangeeDeLigne(int ligne) const {
+  const PlanGrille& p = modele_->contenu().plan;
+  if (ligne < 0 || p.annee) return -1;
+  for (int r = 0; r <= LignesParMois; ++r)
+    if (p.ligneDeRangee[r] == ligne) return r;
+  return -1;
 }
 
 void FrmTableau::RemplitListe(int k) {
@@ -440,14 +546,24 @@ void FrmTableau::OuvreEdition(const QString& tape) {
   if (!i.isValid()) return;
   Compta& c = compta();
   QString texte;
+  ouverture_.reset();
   if (!tape.isEmpty()) {
     const std::string cellule = i.data(Qt::DisplayRole).toString().toStdString();
-    texte = QString::fromStdString(TexteOuverture(c, modele_->contenu().plan, i.row(), modele_->typeColonne(i.column()),
-                                                  cellule, tape.toStdString(), Separateur()));
+    const OuvertureEdition o = TexteOuverture(c, modele_->contenu().plan, i.row(), modele_->typeColonne(i.column()),
+                                              cellule, tape.toStdString(), Separateur());
+    texte = QString::fromStdString(o.texte);
+    if (o.valeurDeLaCellule) ouverture_ = o.texte;
   }
+  rangeeCourante_ = i.row();
+  colonneCourante_ = i.column();
+  MontreBoite(texte);
+}
+
+void FrmTableau::MontreBoite(const QString& texte) {
   BoiteEdition* b = grille_->boite();
+  const QModelIndex i = modele_->index(rangeeCourante_, colonneCourante_);
   grille_->scrollTo(i);
-  b->setGeometry(grille_->visualRect(i).adjusted(0, 0, -1, -1));
+  b->setGeometry(grille_->RectangleCellule(i).adjusted(0, 0, -1, -1));
   b->setText(texte);
   b->setCursorPosition(static_cast<int>(texte.size()));
   b->show();
@@ -455,25 +571,72 @@ void FrmTableau::OuvreEdition(const QString& tape) {
   b->setFocus();
 }
 
+void FrmTableau::OuvreListe(const QString& tape) {
+  const QModelIndex i = grille_->currentIndex();
+  const int k = modele_->typeColonne(i.column());
+  const std::vector<Choix> elements = ElementsListe(compta(), k);
+  if (elements.empty()) return;
+  rangeeCourante_ = i.row();
+  colonneCourante_ = i.column();
+  ListeEdition* l = grille_->liste();
+  l->clear();
+  const std::string actuel = i.data(Qt::DisplayRole).toString().trimmed().toStdString();
+  for (const Choix& x : elements) {
+    auto* item = new QListWidgetItem(QString::fromStdString(x.texte), l);
+    if (x.code) item->setData(Qt::UserRole, *x.code);
+    if (x.texte == actuel) l->setCurrentItem(item);
+  }
+  if (!l->currentItem()) l->setCurrentRow(0);
+  grille_->scrollTo(i);
+  const QRect cellule = grille_->RectangleCellule(i);
+  const int hauteur = std::min(l->sizeHintForRow(0) * static_cast<int>(elements.size()) + 4, grille_->height() / 2);
+  const int largeur = std::max(cellule.width(), l->sizeHintForColumn(0) + 24);
+  int haut = cellule.bottom() + 1;
+  if (haut + hauteur > grille_->height()) haut = std::max(0, cellule.top() - hauteur);
+  l->setGeometry(cellule.left(), haut, largeur, hauteur);
+  l->show();
+  l->raise();
+  l->setFocus();
+  // A letter typed goes to the first item that starts with it.
+  const QString t = tape.trimmed();
+  if (!t.isEmpty() && t.at(0).isPrint()) l->keyboardSearch(t);
+}
+
+void FrmTableau::ValideListe(QListWidgetItem* item) {
+  grille_->liste()->hide();
+  grille_->setFocus();
+  if (!item) return;
+  SaisieGrille s;
+  s.choix = Choix{item->text().toStdString(), {}};
+  if (item->data(Qt::UserRole).isValid()) s.choix->code = item->data(Qt::UserRole).toInt();
+  const int colonne = colonneCourante_;
+  const ResultatEdition r = qjk::MiseaJourLigne(compta(), resultats(), modele_->contenu().plan, rangeeCourante_,
+                                                modele_->typeColonne(colonne), s);
+  Montre(r.messages);
+  Suit(r, colonne);
+}
+
 void FrmTableau::FermeEdition() {
   BoiteEdition* b = grille_->boite();
   if (!b->isVisible()) return;
   const bool avaitFocus = b->hasFocus();
   b->hide();
+  ouverture_.reset();
   if (avaitFocus) grille_->setFocus();
 }
 
 void FrmTableau::FocusRecu() {
-  BoiteEdition* b = grille_->boite();
-  if (!b->isVisible()) return;
-  // Leaving the box by a click shows its text in the cell; the line itself is not changed.
-  modele_->AfficheProvisoirement(rangeeCourante_, colonneCourante_, b->text());
-  b->hide();
+  // A click on the grid while the box is open: a click on another cell commits through the
+  // cell change; a click that leaves the same cell current commits here, once it is done.
+  if (!grille_->boite()->isVisible()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (grille_->boite()->isVisible() && !grille_->boite()->hasFocus()) Valide(0, 0, false);
+  });
 }
 
 SaisieGrille FrmTableau::Saisie(const QString& texte) const {
   // Columns that take a code read the item selected in the main window's choice list.
-  SaisieGrille s{texte.toStdString(), {}};
+  SaisieGrille s{texte.toStdString(), {}, ouverture_};
   if (liste_) {
     const QListWidgetItem* item = liste_->currentItem();
     if (item && item->isSelected()) {
@@ -484,36 +647,65 @@ SaisieGrille FrmTableau::Saisie(const QString& texte) const {
   return s;
 }
 
-void FrmTableau::Valide(int deplacement) {
+ResultatEdition FrmTableau::Commite() {
   BoiteEdition* b = grille_->boite();
   const QString texte = b->text();
   const int rangee = rangeeCourante_, colonne = colonneCourante_;
   b->hide();
-  grille_->setFocus();
-  const ResultatEdition r = qjk::MiseaJourLigne(compta(), resultats(), modele_->contenu().plan, rangee,
-                                                modele_->typeColonne(colonne), Saisie(texte));
+  const ResultatEdition r =
+      qjk::MiseaJourLigne(compta(), resultats(), modele_->contenu().plan, rangee, modele_->typeColonne(colonne), Saisie(texte));
+  ouverture_.reset();
   if (r.viderBoite) b->clear();
   Montre(r.messages);
-  if (r.change) AfficheTableau();
-  if (deplacement != 0) {
-    const int suivante = rangee + deplacement;
-    if (suivante >= 0 && suivante < modele_->rowCount()) grille_->setCurrentIndex(modele_->index(suivante, colonne));
+  if (r.garderBoite) {
+    // The text is kept, the box open on its cell, to be corrected.
+    MontreBoite(texte);
+    return r;
   }
+  if (r.change) AfficheTableau();
+  return r;
+}
+
+void FrmTableau::Suit(const ResultatEdition& r, int colonne) {
+  // The line edited is current again, in the row where it now is.
+  int rangee = rangeeCourante_;
+  if (r.change) {
+    AfficheTableau();
+    if (const int trouvee = RangeeDeLigne(r.ligne); trouvee >= 0) rangee = trouvee;
+  }
+  affichageEnCours_ = true;
+  grille_->setCurrentIndex(modele_->index(rangee, colonne));
+  affichageEnCours_ = false;
+  CelluleChangee(grille_->currentIndex());
+}
+
+void FrmTableau::Valide(int deplacement, int decalage, bool focusGrille) {
+  const int colonne = colonneCourante_;
+  const ResultatEdition r = Commite();
+  if (r.garderBoite) return;
+  if (focusGrille) grille_->setFocus();
+  int rangee = rangeeCourante_;
+  if (const int trouvee = r.change ? RangeeDeLigne(r.ligne) : -1; trouvee >= 0) rangee = trouvee;
+  const int suivante = std::clamp(rangee + deplacement, 0, modele_->rowCount() - 1);
+  const int colonneSuivante = std::clamp(colonne + decalage, 0, ContenuGrille::Colonnes - 1);
+  affichageEnCours_ = true;
+  grille_->setCurrentIndex(modele_->index(suivante, colonneSuivante));
+  affichageEnCours_ = false;
+  CelluleChangee(grille_->currentIndex());
 }
 
 void FrmTableau::MiseaJourLigne() {
+  // The main window's choice list, double-clicked: its item goes into the current cell.
   const SaisieGrille s = Saisie(grille_->boite()->text());
   grille_->boite()->hide();
-  const int rangee = rangeeCourante_, colonne = colonneCourante_;
-  const ResultatEdition r =
-      qjk::MiseaJourLigne(compta(), resultats(), modele_->contenu().plan, rangee, modele_->typeColonne(colonne), s);
+  ouverture_.reset();
+  const int colonne = colonneCourante_;
+  const ResultatEdition r = qjk::MiseaJourLigne(compta(), resultats(), modele_->contenu().plan, rangeeCourante_,
+                                                modele_->typeColonne(colonne), s);
   if (r.viderBoite) grille_->boite()->clear();
   Montre(r.messages);
-  if (r.change) AfficheTableau();
   grille_->setFocus();
-  affichageEnCours_ = true;  // back on the same cell: the list keeps its items
-  grille_->setCurrentIndex(modele_->index(rangee, colonne));
-  affichageEnCours_ = false;
+  Suit(r, colonne);
 }
 
 void FrmTableau::DoubleClic(const QModelIndex& i) {
@@ -530,6 +722,59 @@ void FrmTableau::DoubleClic(const QModelIndex& i) {
       OuvreEdition(" ");
       return;
   }
+}
+
+void FrmTableau::CommandeLigne(const ResultatCommandeLigne& r) {
+  if (r.message) Montre({{"Attention", *r.message}});
+  if (!r.change) return;
+  AfficheTableau();
+  // The pasted or restored line is current when it is in the month shown.
+  if (r.ligne >= 0 && r.mois == MoisAffiche(compta()) && !vue_.VueTotaux) {
+    if (const int rangee = RangeeDeLigne(r.ligne); rangee >= 0) {
+      affichageEnCours_ = true;
+      grille_->setCurrentIndex(modele_->index(rangee, std::max(0, grille_->currentIndex().column())));
+      affichageEnCours_ = false;
+      CelluleChangee(grille_->currentIndex());
+    }
+  }
+}
+
+int FrmTableau::RangeeCommande() {
+  // A line command first ends an edit in progress, so that it acts on what is stored.
+  if (grille_->boite()->isVisible()) Valide(0, 0);
+  const QModelIndex i = grille_->currentIndex();
+  return i.isValid() ? i.row() : -1;
+}
+
+void FrmTableau::CopieLigne() {
+  const int rangee = RangeeCommande();
+  qjk::CopieLigne(compta(), modele_->contenu().plan, rangee, espace_.LignePressePapier);
+}
+
+void FrmTableau::CoupeLigne() {
+  const int rangee = RangeeCommande();
+  CommandeLigne(qjk::CoupeLigne(compta(), resultats(), modele_->contenu().plan, rangee, espace_.LignePressePapier));
+}
+
+void FrmTableau::ColleLigne() {
+  RangeeCommande();
+  CommandeLigne(qjk::ColleLigne(compta(), resultats(), modele_->contenu().plan, espace_.LignePressePapier));
+}
+
+void FrmTableau::EffaceLigne() {
+  const int rangee = RangeeCommande();
+  const auto question = QuestionEffacement(compta(), modele_->contenu().plan, rangee);
+  if (!question) return;
+  if (dialogues().Message(this, "Attention", QString::fromStdString(*question), Dialogues::Boutons::OuiNon,
+                          Dialogues::Icone::Avertissement) != Dialogues::Choix::Oui)
+    return;
+  CommandeLigne(qjk::EffaceLigne(compta(), resultats(), modele_->contenu().plan, rangee,
+                                 espace_.carnolet(slot_).LigneEffacee));
+}
+
+void FrmTableau::AnnuleEffacement() {
+  RangeeCommande();
+  CommandeLigne(qjk::AnnuleEffacement(compta(), resultats(), espace_.carnolet(slot_).LigneEffacee));
 }
 
 void FrmTableau::ClicDroit(const QPoint& global) {

@@ -5,12 +5,16 @@
 // lives in core.
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "core/ledger/edition.h"
 #include "core/main/espace.h"
+#include "core/main/presse_papiers.h"
 #include "ui/main/menus_principaux.h"
 
 class QAction;
@@ -18,6 +22,7 @@ class QActionGroup;
 class QButtonGroup;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QToolBar;
 class QToolButton;
@@ -48,6 +53,13 @@ class FrmTableau : public QWidget {
   void MiseaJourLigne();
   // Selects tab k: 0..11 a month, 12 the year summary.
   void ChoisitOnglet(int k);
+
+  // Line commands of the "&Edition" menu, on the line of the current row.
+  void CopieLigne();
+  void CoupeLigne();
+  void ColleLigne();
+  void EffaceLigne();
+  void AnnuleEffacement();
 
   // Commands of the main window's menus and of the tool bar.
   void ChoisitCouleurs(ModeCouleurs couleurs);
@@ -82,8 +94,22 @@ class FrmTableau : public QWidget {
   void AfficheGroupe();
   void CelluleChangee(const QModelIndex& courant);
   void OuvreEdition(const QString& tape);
+  void MontreBoite(const QString& texte);
+  void OuvreListe(const QString& tape);
+  void ValideListe(QListWidgetItem* item);
   void FermeEdition();
-  void Valide(int deplacement);
+  // Commits the edit box into its cell's line and redraws.
+  ResultatEdition Commite();
+  // Commits, then makes current the row of the line edited moved by deplacement rows and
+  // decalage columns.
+  void Valide(int deplacement, int decalage, bool focusGrille = true);
+  // After a commit from a choice list: redraw and the line edited is current again.
+  void Suit(const ResultatEdition& r, int colonne);
+  void CommandeLigne(const ResultatCommandeLigne& r);
+  int RangeeCommande();
+  int LigneDeRangee(int rangee) const;
+  int RangeeDeLigne(int ligne) const;
+  void PoseLargeurs(const QFont& police, bool grand);
   SaisieGrille Saisie(const QString& texte) const;
   void DoubleClic(const QModelIndex& i);
   void ClicDroit(const QPoint& global);
@@ -98,6 +124,9 @@ class FrmTableau : public QWidget {
   const int slot_;
   VueTableau vue_;
   int rangeeCourante_ = 0, colonneCourante_ = 0;  // the current cell, where the edit box opens
+  std::optional<std::string> ouverture_;          // the box opened on the cell's own value
+  QHash<int, int> largeursUtilisateur_;            // widths dragged by the user, by column kind
+  bool largeursEnCours_ = false;
   QListWidget* liste_ = nullptr;  // owned by the main window, which outlives this one
   GrilleVue* grille_;
   ModeleGrille* modele_;

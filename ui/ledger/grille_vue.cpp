@@ -1,4 +1,5 @@
-// The grid widget: key and mouse events are turned into the window's grid actions.
+// The grid widget: key and mouse events are turned into the window's grid actions; the frozen
+// first columns follow the grid's rows, widths and current cell.
 #include "ui/ledger/grille_vue.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace qjk::ui {
 
@@ -16,6 +18,18 @@ BoiteEdition::BoiteEdition(QWidget* parent) : QLineEdit(parent) {
   setPalette(p);
   setFrame(false);
   hide();
+}
+
+bool BoiteEdition::event(QEvent* e) {
+  // Tab would move the focus out of the box before keyPressEvent sees it.
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      emit tabulation(k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
+  return QLineEdit::event(e);
 }
 
 void BoiteEdition::keyPressEvent(QKeyEvent* e) {
@@ -38,6 +52,40 @@ void BoiteEdition::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+void BoiteEdition::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  // A dialog, a menu or another program taking the focus leaves the box as it is; a click on
+  // something else of the window ends the edit as Enter would.
+  if (isVisible() && (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::OtherFocusReason)) emit sortie();
+}
+
+ListeEdition::ListeEdition(QWidget* parent) : QListWidget(parent) {
+  setObjectName("ListeEdition");
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setFrameShape(QFrame::Box);
+  hide();
+  connect(this, &QListWidget::itemDoubleClicked, this, &ListeEdition::choisi);
+}
+
+void ListeEdition::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (currentItem()) emit choisi(currentItem());
+      return;
+    case Qt::Key_Escape:
+      emit annule();
+      return;
+    default:
+      QListWidget::keyPressEvent(e);  // arrows, and a letter goes to its first item
+  }
+}
+
+void ListeEdition::focusOutEvent(QFocusEvent* e) {
+  QListWidget::focusOutEvent(e);
+  if (isVisible() && e->reason() == Qt::MouseFocusReason) emit annule();
+}
+
 GrilleVue::GrilleVue(QWidget* parent) : QTableView(parent) {
   setObjectName("Grid");
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -47,14 +95,144 @@ GrilleVue::GrilleVue(QWidget* parent) : QTableView(parent) {
   setWordWrap(false);
   // Tab leaves the grid: with tab navigation, hiding the focused edit box would move the cell.
   setTabKeyNavigation(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->hide();  // the grid has no fixed column
-  setTextElideMode(Qt::ElideNone);
+  setTextElideMode(Qt::ElideRight);  // a cut text ends with "…"
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   horizontalHeader()->setMinimumSectionSize(4);  // the day and tick columns are narrow
+  horizontalHeader()->setTextElideMode(Qt::ElideRight);
   setItemDelegate(new DelegueGrille(this));
-  boite_ = new BoiteEdition(viewport());
+
+  figee_ = new QTableView(this);
+  figee_->setObjectName("GridFigee");
+  figee_->setFocusPolicy(Qt::NoFocus);
+  figee_->verticalHeader()->hide();
+  figee_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  figee_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  figee_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  figee_->horizontalHeader()->setMinimumSectionSize(4);
+  figee_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  figee_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  figee_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  figee_->setSelectionMode(QAbstractItemView::SingleSelection);
+  figee_->setWordWrap(false);
+  figee_->setTextElideMode(Qt::ElideRight);
+  figee_->setItemDelegate(new DelegueGrille(figee_));
+  figee_->setStyleSheet("QTableView { border: none; border-right: 2px solid rgb(160,160,200); }");
+  figee_->viewport()->installEventFilter(this);
+  figee_->hide();
+  viewport()->stackUnder(figee_);
+  connect(figee_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, figee_->verticalScrollBar(), &QAbstractSlider::setValue);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int colonne, int, int largeur) {
+    if (colonne < figees_) figee_->setColumnWidth(colonne, largeur);
+    PlaceVueFigee();
+  });
+
+  boite_ = new BoiteEdition(this);
+  liste_ = new ListeEdition(this);
+}
+
+void GrilleVue::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  figee_->setModel(model);
+  figee_->setSelectionModel(selectionModel());
+}
+
+void GrilleVue::FigeColonnes(int n) {
+  figees_ = model() ? std::clamp(n, 0, model()->columnCount()) : 0;
+  if (figees_ == 0) {
+    figee_->hide();
+    return;
+  }
+  figee_->setFont(font());
+  figee_->horizontalHeader()->setFont(horizontalHeader()->font());
+  figee_->horizontalHeader()->setStyleSheet(horizontalHeader()->styleSheet());
+  figee_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  for (int c = 0; c < model()->columnCount(); ++c) {
+    figee_->setColumnHidden(c, c >= figees_);
+    if (c < figees_) figee_->setColumnWidth(c, columnWidth(c));
+  }
+  figee_->show();
+  PlaceVueFigee();
+}
+
+int GrilleVue::LargeurFigee() const {
+  int l = 0;
+  for (int c = 0; c < figees_; ++c) l += columnWidth(c);
+  return l;
+}
+
+void GrilleVue::PlaceVueFigee() {
+  if (figees_ == 0) return;
+  figee_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+  figee_->setGeometry(frameWidth(), frameWidth(), LargeurFigee() + 2, viewport()->height() + horizontalHeader()->height());
+  figee_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+QRect GrilleVue::RectangleCellule(const QModelIndex& i) const {
+  if (i.column() < figees_) {
+    const QRect r = figee_->visualRect(i);
+    return QRect(figee_->viewport()->mapTo(this, r.topLeft()), r.size());
+  }
+  const QRect r = visualRect(i);
+  return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+void GrilleVue::resizeEvent(QResizeEvent* e) {
+  QTableView::resizeEvent(e);
+  PlaceVueFigee();
+}
+
+QModelIndex GrilleVue::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex courant = QTableView::moveCursor(action, modifiers);
+  // Going left, a column must come out from under the frozen ones.
+  if (figees_ > 0 && action == MoveLeft && courant.column() >= figees_) {
+    const int x = visualRect(courant).left();
+    if (x < LargeurFigee()) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - LargeurFigee());
+  }
+  return courant;
+}
+
+void GrilleVue::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (figees_ == 0 || !index.isValid()) {
+    QTableView::scrollTo(index, hint);
+    return;
+  }
+  if (index.column() < figees_) {
+    // A frozen cell is always in sight across: only its row may need scrolling to.
+    const int horizontal = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(horizontal);
+    return;
+  }
+  QTableView::scrollTo(index, hint);
+  const int x = visualRect(index).left();
+  if (x < LargeurFigee()) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - LargeurFigee());
+}
+
+bool GrilleVue::eventFilter(QObject* o, QEvent* e) {
+  if (o == figee_->viewport()) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      const QModelIndex i = figee_->indexAt(m->position().toPoint());
+      if (m->button() == Qt::LeftButton && i.isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        setCurrentIndex(i);
+        emit doubleClic(i);
+        return true;
+      }
+    } else if (e->type() == QEvent::MouseButtonPress) {
+      // The grid keeps the keyboard: the frozen view only shows and picks cells.
+      setFocus(Qt::MouseFocusReason);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() == Qt::RightButton) emit clicDroit(m->globalPosition().toPoint());
+    }
+  }
+  return QTableView::eventFilter(o, e);
 }
 
 void GrilleVue::keyPressEvent(QKeyEvent* e) {

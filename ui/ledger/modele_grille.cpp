@@ -9,7 +9,6 @@ namespace qjk::ui {
 namespace {
 
 QColor Couleur(const Rgb& c) { return QColor(c.r, c.g, c.b); }
-quint64 Cle(int r, int c) { return (static_cast<quint64>(r) << 32) | static_cast<quint32>(c); }
 const QColor VertRangee(192, 255, 192);
 
 }  // namespace
@@ -21,14 +20,7 @@ ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {
 void ModeleGrille::Construit(const Compta& c, const ResultatsCalcul& r, const VueTableau& v, const OptionsGrille& o) {
   beginResetModel();
   ConstruitGrille(c, r, v, o, contenu_);
-  provisoires_.clear();
   endResetModel();
-}
-
-void ModeleGrille::AfficheProvisoirement(int rangee, int colonne, const QString& texte) {
-  provisoires_.insert(Cle(rangee, colonne), texte);
-  const QModelIndex i = index(rangee, colonne);
-  emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
 void ModeleGrille::ColoreRangee(int rangee) {
@@ -55,12 +47,9 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
   const Cellule& x = cellule(index.row(), index.column());
   switch (role) {
-    case Qt::DisplayRole: {
-      auto p = provisoires_.constFind(Cle(index.row(), index.column()));
-      if (p != provisoires_.constEnd()) return *p;
+    case Qt::DisplayRole:
       if (x.texte.empty()) return {};
       return QString::fromUtf8(x.texte.data(), static_cast<qsizetype>(x.texte.size()));
-    }
     case Qt::ForegroundRole:
       if (x.couleur) return Couleur(*x.couleur);
       return {};
@@ -75,7 +64,7 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
       return ImageDeCoche(x.image == ImageCoche::Cochee, classique_);
     case Qt::TextAlignmentRole:
       if (x.montant) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-      if (contenu_.types[index.column()] == 98) return QVariant::fromValue(Qt::AlignCenter);
+      if (Famille(contenu_.types[index.column()]) == FamilleType::Coche) return QVariant::fromValue(Qt::AlignCenter);
       return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     default:
       return {};

@@ -5,7 +5,6 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
-#include <QHash>
 
 #include "core/ledger/grille.h"
 
@@ -22,8 +21,6 @@ class ModeleGrille : public QAbstractTableModel {
   const Cellule& cellule(int rangee, int colonne) const { return contenu_.at(rangee + 2, colonne); }
   int typeColonne(int colonne) const { return contenu_.types[colonne]; }
 
-  // The text shown in one cell until the next rebuild (the edit box left by a click elsewhere).
-  void AfficheProvisoirement(int rangee, int colonne, const QString& texte);
   // The body row painted green (-1: none).
   void ColoreRangee(int rangee);
   int rangeeColoree() const { return rangeeVerte_; }
@@ -38,7 +35,6 @@ class ModeleGrille : public QAbstractTableModel {
 
  private:
   ContenuGrille contenu_;
-  QHash<quint64, QString> provisoires_;
   int rangeeVerte_ = -1;
   bool classique_ = true;
   QFont police_, gras_;

@@ -1,4 +1,5 @@
 // File commands of the main window: create, open, save, save all and save as.
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
@@ -104,8 +105,8 @@ void EnregistrerSous(FrmMain& f) {
       continue;
     }
     cible = Chemin(fichier.left(fichier.size() - 4));
-    if (!NomAccepteParLeSysteme(cible)) {
-      d.Information(&f, "QJK", "Nom non valide, redonner un nom");
+    if (const auto refus = RefusEnregistrement(cible)) {
+      d.Information(&f, "QJK", Q(*refus));
       continue;
     }
     if (espace.SlotDe(cible, slot) >= 0) {
@@ -179,6 +180,9 @@ void ConnecteCommandesFichier(FrmMain& f) {
       if (f.espace().ouvert(s)) Enregistre(f, s);
   });
   f.Connecte(Commande::mnuEnregistrerSous, [&f] { EnregistrerSous(f); });
+  // Ctrl+S saves too, as everywhere else on the desktop.
+  QAction* enregistrer = f.action(Commande::mnuFileSave);
+  enregistrer->setShortcuts({enregistrer->shortcut(), QKeySequence::Save});
 }
 
 }  // namespace qjk::ui

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -25,9 +24,10 @@ class Dialogues {
   // A standard message box: the title stays verbatim.
   virtual Choix Message(QWidget* parent, const QString& titre, const QString& texte, Boutons boutons,
                         Icone icone) = 0;
-  // An input box; nullopt when cancelled.
+  // An input box; nullopt when cancelled. longueurMax > 0: the box takes no more characters,
+  // so the user sees the limit while typing.
   virtual std::optional<QString> Saisie(QWidget* parent, const QString& titre, const QString& invite,
-                                        const QString& defaut) = 0;
+                                        const QString& defaut, int longueurMax = 0) = 0;
   // File dialogs; an empty text when cancelled. The save dialog never asks about overwriting:
   // the program asks its own question.
   virtual QString FichierAOuvrir(QWidget* parent, const QString& titre, const QString& dossier,
@@ -41,8 +41,6 @@ class Dialogues {
     QString texte;
   };
   virtual ReponseQJK MessageQJK(QWidget* parent, GenreMessage genre, const QString& texte) = 0;
-  // Opens a document (the help pages) in the desktop's viewer.
-  virtual void OuvreDocument(const QUrl& url) = 0;
 
   // Shortcuts for the common forms.
   void Information(QWidget* parent, const QString& titre, const QString& texte) {

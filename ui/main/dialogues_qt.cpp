@@ -1,9 +1,9 @@
 // Qt message boxes, input box, file dialogs and the program's own message dialog.
 #include "ui/main/dialogues_qt.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/main/dlg_message.h"
@@ -51,11 +51,16 @@ Dialogues::Choix DialoguesQt::Message(QWidget* parent, const QString& titre, con
 }
 
 std::optional<QString> DialoguesQt::Saisie(QWidget* parent, const QString& titre, const QString& invite,
-                                           const QString& defaut) {
-  bool ok = false;
-  QString t = QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, defaut, &ok);
-  if (!ok) return std::nullopt;
-  return t;
+                                           const QString& defaut, int longueurMax) {
+  QInputDialog d(parent);
+  d.setWindowTitle(titre);
+  d.setLabelText(invite);
+  d.setInputMode(QInputDialog::TextInput);
+  d.setTextValue(defaut);
+  if (longueurMax > 0)
+    if (auto* l = d.findChild<QLineEdit*>()) l->setMaxLength(longueurMax);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.textValue();
 }
 
 QString DialoguesQt::FichierAOuvrir(QWidget* parent, const QString& titre, const QString& dossier,
@@ -74,6 +79,5 @@ Dialogues::ReponseQJK DialoguesQt::MessageQJK(QWidget* parent, GenreMessage genr
   return {dlg.oui(), dlg.texte()};
 }
 
-void DialoguesQt::OuvreDocument(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 }  // namespace qjk::ui

@@ -21,6 +21,7 @@
 #include "ui/main/commandes.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_a_propos.h"
+#include "ui/main/frm_aide.h"
 #include "ui/main/menus_principaux.h"
 
 // The help pages are a resource of this static library: it must be registered by hand.
@@ -256,18 +257,15 @@ void FrmMain::ListeFenetres(QMenu* menu) {
 }
 
 void FrmMain::AfficheAide() {
-  // The pages ship inside the program; the desktop's viewer needs them as files.
-  const QString dossierAide = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/aide";
-  QDir().mkpath(dossierAide);
-  const QString page = dossierAide + "/index.html";
-  QFile::remove(page);
-  if (!QFile::copy(":/aide/index.html", page)) {
-    dialogues().Erreur(this, "Aide", "Impossible de préparer les pages d'aide dans " + dossierAide + ".");
-    return;
+  // The program's own help window: it needs no browser on the desktop. One window, brought
+  // to the front when asked again.
+  if (!aide_) {
+    aide_ = new FrmAide(this);
+    aide_->setAttribute(Qt::WA_DeleteOnClose);
   }
-  QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                  QFileDevice::ReadOther);
-  dialogues().OuvreDocument(QUrl::fromLocalFile(page));
+  aide_->show();
+  aide_->raise();
+  aide_->activateWindow();
 }
 
 void FrmMain::APropos() {

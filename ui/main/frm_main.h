@@ -21,6 +21,7 @@ class QMenu;
 
 namespace qjk::ui {
 
+class FrmAide;
 class FrmTableau;
 
 class FrmMain : public QMainWindow {
@@ -77,6 +78,7 @@ class FrmMain : public QMainWindow {
   QHash<Commande, QAction*> actions_;
   std::vector<QMdiSubWindow*> ordre_;  // ledger windows in loading order
   QPointer<FrmTableau> derniereActive_;  // the ledger window last re-initialised by activation
+  QPointer<FrmAide> aide_;
 };
 
 }  // namespace qjk::ui

@@ -13,6 +13,7 @@
 #include "core/workspace/imprimante_texte.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
+#include "ui/main/polices.h"
 
 namespace qjk::ui {
 namespace {
@@ -43,7 +44,7 @@ void ImprimanteQt::Police(std::string_view nom, double taille) {
   // Printed columns are counted in characters: the documents' two fonts become the desktop's
   // fixed-pitch font, any other asks for one.
   if (nom == "Courier New" || nom == "System") {
-    police_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    police_ = PoliceFixe();
   } else {
     police_ = QFont(QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())));
     police_.setStyleHint(QFont::TypeWriter);

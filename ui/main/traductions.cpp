@@ -8,13 +8,15 @@
 
 namespace qjk::ui {
 
-void ChargeTraductions(QApplication& app) {
+QTranslator* ChargeTraductions(QApplication& app) {
   // The program's own texts are French whatever the desktop's language: Qt's follow them.
   auto* qt = new QTranslator(&app);
-  if (qt->load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (qt->load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(qt);
-  else
-    delete qt;
+    return qt;
+  }
+  delete qt;
+  return nullptr;
 }
 
 }  // namespace qjk::ui

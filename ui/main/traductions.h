@@ -3,10 +3,12 @@
 #pragma once
 
 class QApplication;
+class QTranslator;
 
 namespace qjk::ui {
 
-// Installs Qt's French translations when the desktop has them; without them Qt's English stays.
-void ChargeTraductions(QApplication& app);
+// Installs Qt's French translations when the desktop has them (and returns them); without them
+// Qt's English stays (nullptr).
+QTranslator* ChargeTraductions(QApplication& app);
 
 }  // namespace qjk::ui

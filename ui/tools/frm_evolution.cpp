@@ -1,7 +1,6 @@
 // The growth calculator window.
 #include "ui/tools/frm_evolution.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "core/tools/evolution.h"
 #include "ui/main/imprimante_qt.h"
+#include "ui/main/polices.h"
 #include "ui/tools/textes_outils.h"
 
 namespace qjk::ui {
@@ -34,9 +34,7 @@ FrmEvolution::FrmEvolution(Dialogues& d, QWidget* parent) : QDialog(parent), d_(
   taux_ = new QLineEdit(this);
   taux_->setObjectName("Text2");
   tableau_ = BoiteTableau(this, "Text3");
-  QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);  // "Courier New" 8.25
-  fixe.setPointSizeF(8.25);
-  tableau_->setFont(fixe);
+  tableau_->setFont(PoliceFixe(8.25));  // "Courier New" 8.25
   TabulationsHuitCaracteres(tableau_);
 
   auto* g = new QGridLayout;

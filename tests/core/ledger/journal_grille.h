@@ -36,7 +36,7 @@ inline DoubleClic ActionDoubleClic(JournalTableau& j, int rangee, int k) {
 inline bool ToucheOuvreEdition(JournalTableau& j, int k) { return qjk::ToucheOuvreEdition(j.plan(), k); }
 inline std::string TexteOuverture(JournalTableau& j, int rangee, int k, std::string_view cellule,
                                   std::string_view tape, char separateur) {
-  return qjk::TexteOuverture(j, j.plan(), rangee, k, cellule, tape, separateur);
+  return qjk::TexteOuverture(j, j.plan(), rangee, k, cellule, tape, separateur).texte;
 }
 
 inline std::unique_ptr<JournalTableau> JournalGrille() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/compute/calcul_ligne.h"
 #include "core/ledger/edition.h"
 #include "tests/core/ledger/journal_grille.h"
 
@@ -214,6 +215,93 @@ TEST(MiseaJourLigne, VueDepensesAdresseLaLigneAffichee) {
   EXPECT_EQ(c->Lignes[1][1].Coche, 0);
 }
 
+TEST(MiseaJourLigne, OuvrirPuisValiderSansToucherNeChangeRien) {
+  // Every editable column of a journal with VAT, on lines whose cells show something else than
+  // what is stored: a professional share, a private part, a refund shown positive.
+  auto c = test::JournalGrille();
+  c->GereTVA = true;
+  test::Depense(*c, 1, 3, 64.99, 12, 60, 80);      // a mixed expense at 80 %
+  test::Depense(*c, 1, 4, 56.8, 53, 60, 12.5);     // a private part at 12,5 %
+  test::Depense(*c, 1, 5, -50, 5, 60);            // a refund of 50
+  test::Recette(*c, 1, 6, 90, 93);
+  for (int p = 0; p < 4; ++p) {
+    Ecriture& e = c->Lignes[1][p];
+    e.TauxTVA = 2000;
+    e.NoJustificatif = 7;
+    e.ModePaiement = "CB";
+    TTCdeHT(e);
+  }
+  CalculeCompta(*c);
+  test::Grille g;
+  g.Construit(*c);
+  for (int pos = 0; pos < 4; ++pos) {
+    for (int col = 0; col < ContenuGrille::Colonnes; ++col) {
+      const int k = g.g.types[col];
+      if (k == 0 || !ToucheOuvreEdition(*c, k) || AListeDeChoix(k) || Famille(k) == FamilleType::Coche) continue;
+      SCOPED_TRACE("ligne " + std::to_string(pos) + ", type " + std::to_string(k));
+      const OuvertureEdition o =
+          qjk::TexteOuverture(*c, c->plan(), pos, k, g.T(pos, k), "\r", ',');
+      if (!o.valeurDeLaCellule) continue;  // an empty expense column opens on the amount to move there
+      const Ecriture avant = c->Lignes[1][pos];
+      c->Modifs.LignesModifiees = false;
+      const ResultatEdition r = MiseaJourLigne(*c, pos, k, {o.texte, {}, o.texte});
+      EXPECT_EQ(c->Lignes[1][pos], avant);
+      EXPECT_FALSE(r.change);
+      EXPECT_FALSE(c->Modifs.LignesModifiees);
+    }
+  }
+}
+
+TEST(MiseaJourLigne, MontantsTapesEtMontantsRefuses) {
+  auto c = test::JournalGrille();
+  test::Depense(*c, 1, 4, 80, 12, 60);
+  CalculeCompta(*c);
+  const struct {
+    int k;
+    const char* texte;
+    Monnaie montant;
+  } acceptes[] = {{56, "1 234,50", M(1234.5)}, {12, "1\u00A0000", M(1000)}, {61, " 12,5 ", M(12.5)}};
+  for (const auto& a : acceptes) {
+    const ResultatEdition r = MiseaJourLigne(*c, 0, a.k, {a.texte, {}});
+    EXPECT_TRUE(r.change) << a.texte;
+    EXPECT_EQ(c->Lignes[1][0].Montant, a.montant) << a.texte;
+  }
+  c->Modifs.LignesModifiees = false;
+  const Ecriture avant = c->Lignes[1][0];
+  for (int k : {56, 12, 61, 82, 93, 196}) {
+    const ResultatEdition r = MiseaJourLigne(*c, 0, k, {"abc", {}});
+    EXPECT_EQ(r.messages, (std::vector<MessageGrille>{MessageMontantNonValide})) << k;
+    EXPECT_TRUE(r.garderBoite) << k;
+    EXPECT_FALSE(r.change) << k;
+  }
+  EXPECT_EQ(c->Lignes[1][0], avant);
+  EXPECT_FALSE(c->Modifs.LignesModifiees);
+}
+
+TEST(MiseaJourLigne, LaLigneDeplaceeEstSuivie) {
+  auto c = test::JournalGrille();
+  for (int jour : {5, 10, 30}) test::Depense(*c, 1, jour, 10, 12, 60);
+  // A day typed on the empty row: a new line between the others.
+  ResultatEdition r = MiseaJourLigne(*c, 3, 90, {"12", {}});
+  EXPECT_EQ(r.ligneAvant, -1);
+  EXPECT_EQ(r.ligne, 2);
+  EXPECT_EQ(c->Lignes[1][2].Jour, 12);
+  // Line 0 re-dated to the 20th goes after the 12th.
+  r = MiseaJourLigne(*c, 0, 90, {"20", {}});
+  EXPECT_EQ(r.ligneAvant, 0);
+  EXPECT_EQ(r.ligne, 2);
+  // The others follow: the 10th and the 12th moved up, the 30th stayed.
+  EXPECT_EQ(LigneSuivie(1, 0, 2), 0);
+  EXPECT_EQ(LigneSuivie(2, 0, 2), 1);
+  EXPECT_EQ(LigneSuivie(3, 0, 2), 3);
+  EXPECT_EQ(LigneSuivie(1, 3, 1), 2);
+  EXPECT_EQ(LigneSuivie(1, -1, 1), 2);  // a new line pushes down the ones from its place on
+  EXPECT_EQ(LigneSuivie(0, -1, 1), 0);
+  // A change that moves nothing keeps the line where it was.
+  r = MiseaJourLigne(*c, 1, 91, {"Loyer", {}});
+  EXPECT_EQ(r.ligne, 1);
+}
+
 TEST(EditionGrille, OuvertureEtDoubleClic) {
   auto c = test::JournalGrille();
   test::Depense(*c, 1, 4, 80, 12, 60);
@@ -276,7 +364,7 @@ TEST(EditionGrille, TextesDeLaBarreDEtat) {
   EXPECT_EQ(TexteStatutAide(*c, aides, 92), "Solde du compte professionnel. Toutes opérations (cochées ou non).");
   c->CalculCoche = true;
   EXPECT_EQ(TexteStatutAide(*c, aides, 92), "Solde du compte professionnel. Uniquement sur les lignes cochées.");
-  EXPECT_EQ(TexteStatutGroupe(*c), "Calcul sur TTCMono utilisateur ");
+  EXPECT_EQ(TexteStatutGroupe(*c), "Calcul sur TTC Mono utilisateur ");
   c->GereTVA = true;
   c->Groupe = true;
   EXPECT_EQ(TexteStatutGroupe(*c), "Calcul sur HT Groupe ");

@@ -140,6 +140,26 @@ TEST(Grille, VuesFiltreesEtLigneDeRangee) {
   EXPECT_EQ(g.T(4, 91), "Totaux");
 }
 
+TEST(Grille, UneLigneSansGenreSeVoitDansLesDeuxVues) {
+  // A day typed on an empty row makes a line that is neither a receipt nor an expense yet: it
+  // stays in sight whatever the view, and an amount typed next lands on it.
+  auto c = test::JournalGrille();
+  test::Recette(*c, 1, 1, 90, 93);
+  test::Depense(*c, 1, 2, 10, 12, 60);
+  for (Vue v : {Vue::Recettes, Vue::Depenses}) {
+    auto j = test::JournalGrille();
+    *static_cast<Compta*>(j.get()) = *c;
+    j->vue.ModeAffichage = v;
+    const ResultatEdition r = MiseaJourLigne(*j, 1, 90, {"3", {}});
+    ASSERT_TRUE(r.change);
+    const PlanGrille& plan = j->plan();
+    EXPECT_EQ(plan.ligneDeRangee[1], 2) << static_cast<int>(v);
+    MiseaJourLigne(*j, 1, 91, {"Honoraires remplacement", {}});
+    EXPECT_EQ(j->Lignes[1][2].Libelle.sansEspacesFin(), "Honoraires remplacement");
+    EXPECT_EQ(NombreLignes(*j, 1), 3);
+  }
+}
+
 TEST(Grille, LignesAvecTVA) {
   auto c = test::JournalGrille();
   c->GereTVA = true;
@@ -207,8 +227,11 @@ TEST(Grille, RecapitulatifDeLAnnee) {
   EXPECT_EQ(g.g.at(5, g.Colonne(5)).texte, "50,00");
   EXPECT_EQ(g.g.at(6, g.Colonne(93)).texte, "80,00");
   EXPECT_EQ(g.g.at(16, g.Colonne(91)).texte, "DECEMBRE");
-  EXPECT_EQ(g.g.at(5, g.Colonne(56)).texte, "");  // amount, balance...: nothing per month
-  EXPECT_EQ(g.g.at(5, g.Colonne(92)).texte, "");
+  // Amount, balance, cheque number, tick, VAT rate...: no month total to show.
+  for (int k : {56, 92, 99, 98, 195, 111, 109}) {
+    EXPECT_EQ(g.g.at(5, g.Colonne(k)).texte, "") << k;
+    EXPECT_EQ(g.g.at(18, g.Colonne(k)).texte, "") << k;
+  }
   EXPECT_EQ(g.g.at(18, g.Colonne(90)).texte, "TT");
   EXPECT_EQ(g.g.at(18, g.Colonne(91)).texte, "Total année");
   EXPECT_EQ(g.g.at(18, g.Colonne(5)).texte, "75,00");

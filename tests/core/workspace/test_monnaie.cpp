@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/compute/arrondi.h"
@@ -70,6 +71,31 @@ TEST(Nombres, LectureDuNombreDeDebut) {
   EXPECT_EQ(LitEntier16("70000"), 32767);
   EXPECT_EQ(LitEntier16("-70000"), -32768);
   EXPECT_EQ(LitEntier32("x"), 0);
+}
+
+TEST(Nombres, NombresTapesALaFrancaise) {
+  struct Cas {
+    const char* texte;
+    std::optional<double> attendu;
+  };
+  const Cas cas[] = {
+      {"1 234,50", 1234.5},           {"1\u00A0234,50", 1234.5},  // no-break space
+      {"1\u202F234\u202F567,5", 1234567.5},                     // narrow no-break spaces
+      {" 12,5 ", 12.5},               {"12.5", 12.5},        {"-1 000", -1000},
+      {"+50", 50},                    {"0,004", 0.004},      {"1 23", 1},  // "23" is no group of three
+      {"12 %", 12},                   {"1 2345", 1},         {"abc", std::nullopt},
+      {"", std::nullopt},             {"  ", std::nullopt},  {",", std::nullopt},
+      {"1,2,3", 1.2},
+  };
+  for (const Cas& c : cas) {
+    const std::optional<Monnaie> lu = LitNombreTape(c.texte);
+    if (!c.attendu) {
+      EXPECT_FALSE(lu) << c.texte;
+      continue;
+    }
+    ASSERT_TRUE(lu) << c.texte;
+    EXPECT_EQ(*lu, *Monnaie::depuisDouble(*c.attendu)) << c.texte;
+  }
 }
 
 TEST(Nombres, FormesDesFichiers) {

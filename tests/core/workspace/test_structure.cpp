@@ -241,9 +241,10 @@ TEST(Structure, RecuperationImpossibleNeChangeRien) {
 }
 
 TEST(Structure, MessageDeFichierManquant) {
+  // The message names the journal's own file and folder.
   EXPECT_EQ(MessagePasDeStructure("/home/moi/QJK/Compta 2026"),
-            "Erreur pas de fichier /home/moi/QJK/Compta 2026.qjs  Vérifier que 'structure.qjs' est bien dans le "
-            "répertoire '\\compta'");
+            "Erreur pas de fichier /home/moi/QJK/Compta 2026.qjs  Vérifier que 'Compta 2026.qjs' est bien dans le "
+            "répertoire '/home/moi/QJK'");
 }
 
 TEST(AidesColonnes, LignesDesRecettesSelonLeCarnolet) {

@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -123,17 +125,169 @@ TEST_F(FrmTableauTest, SaisiesDansLaGrille) {
   EXPECT_EQ(NombreLignes(c(), 1), 2);
 }
 
-TEST_F(FrmTableauTest, QuitterLaBoiteParUnClicNeValidePas) {
-  Ouvre("A", [](Compta& c) { test::Depense(c, 1, 4, 80, 12, 60); });
+TEST_F(FrmTableauTest, QuitterLaBoiteValideCommeEntreeSaufEchap) {
+  Ouvre("A", [](Compta& c) {
+    test::Depense(c, 1, 4, 80, 12, 60);
+    test::Depense(c, 1, 9, 20, 12, 60);
+  });
+  // A click on another cell stores what the box showed, then goes there.
   Clique(0, 56);
   QTest::keyClicks(grille, "7");
   QTest::keyClicks(grille->boite(), "7");
-  ASSERT_TRUE(grille->boite()->isVisible());
-  Clique(0, 91);
+  Clique(1, 91);
   EXPECT_FALSE(grille->boite()->isVisible());
-  EXPECT_EQ(c().Lignes[1][0].Montant, M(80));
+  EXPECT_EQ(c().Lignes[1][0].Montant, M(77));
+  EXPECT_EQ(Texte(0, 56), "-77,00");
+  EXPECT_EQ(grille->currentIndex(), t->modele()->index(1, Colonne(91)));
+  // Tab stores and goes right, Shift+Tab left.
+  Tape(1, 56, "25", Qt::Key_Tab);
+  EXPECT_EQ(c().Lignes[1][1].Montant, M(25));
+  EXPECT_EQ(grille->currentIndex(), t->modele()->index(1, Colonne(56) + 1));
+  Tape(1, 91, "Loyer", Qt::Key_Backtab);
+  EXPECT_EQ(c().Lignes[1][1].Libelle.sansEspacesFin(), "Loyer");
+  EXPECT_EQ(grille->currentIndex().column(), Colonne(91) - 1);
+  // Escape alone leaves the line as it was.
+  Tape(1, 56, "99", Qt::Key_Escape);
+  EXPECT_EQ(c().Lignes[1][1].Montant, M(25));
+  EXPECT_TRUE(dialogues->questions().empty());
+}
+
+TEST_F(FrmTableauTest, LaSaisieSuivanteTombeSurLaNouvelleLigne) {
+  // A day typed on the empty row files the line among the others: the cursor goes with it, and
+  // the wording typed next lands on it, not on the line now shown in that row.
+  Ouvre("A", [](Compta& c) {
+    test::Depense(c, 1, 5, 30, 12, 60, 100, "Assurance");
+    test::Depense(c, 1, 30, 12, 12, 60, 100, "Agios et frais bancaires");
+  });
+  Tape(2, 90, "12");
+  EXPECT_EQ(grille->currentIndex(), t->modele()->index(1, Colonne(90)));
+  QTest::keyClick(grille, Qt::Key_Right);
+  QTest::keyClicks(grille, "H");
+  QTest::keyClicks(grille->boite(), "onoraires remplacement");
+  QTest::keyClick(grille->boite(), Qt::Key_Return);
+  EXPECT_EQ(c().Lignes[1][1].Jour, 12);
+  EXPECT_EQ(c().Lignes[1][1].Libelle.sansEspacesFin(), "Honoraires remplacement");
+  EXPECT_EQ(c().Lignes[1][2].Libelle.sansEspacesFin(), "Agios et frais bancaires");
+  // A day changed: the line moves, the cursor follows it.
+  Clique(0, 90);
+  QTest::keyClicks(grille, "2");
+  QTest::keyClicks(grille->boite(), "0");
+  QTest::keyClick(grille->boite(), Qt::Key_Return);
+  EXPECT_EQ(c().Lignes[1][1].Libelle.sansEspacesFin(), "Assurance");
+  EXPECT_EQ(grille->currentIndex().row(), 1);
+}
+
+TEST_F(FrmTableauTest, OuvrirEtValiderSansToucherNeChangeRien) {
+  Ouvre("A", [](Compta& c) {
+    test::Depense(c, 1, 4, 64.99, 12, 60, 80);  // the cell shows 51,99
+    test::Depense(c, 1, 5, -50, 12, 60);        // a refund, shown 50,00
+  });
+  const auto avant = c().Lignes;
+  for (int rangee : {0, 1})
+    for (int k : {12, 56, 53, 82, 83}) {
+      Clique(rangee, k);
+      QTest::keyClick(grille, Qt::Key_Return);
+      if (grille->boite()->isVisible()) QTest::keyClick(grille->boite(), Qt::Key_Return);
+    }
+  EXPECT_EQ(c().Lignes, avant);
   EXPECT_FALSE(c().Modifs.LignesModifiees);
-  EXPECT_EQ(Texte(0, 56), "77");  // shown in the cell only
+}
+
+TEST_F(FrmTableauTest, MontantSansNombreRefuseEtBoiteGardee) {
+  Ouvre("A", [](Compta& c) { test::Depense(c, 1, 4, 80, 12, 60); });
+  Tape(0, 56, "abc");
+  ASSERT_EQ(dialogues->textes(), QStringList{"Montant non valide"});
+  EXPECT_TRUE(grille->boite()->isVisible());
+  EXPECT_EQ(grille->boite()->text(), "abc");
+  EXPECT_EQ(c().Lignes[1][0].Montant, M(80));
+  // Corrected, with French digit groups.
+  grille->boite()->setText("1 234,50");
+  QTest::keyClick(grille->boite(), Qt::Key_Return);
+  EXPECT_EQ(c().Lignes[1][0].Montant, M(1234.5));
+}
+
+TEST_F(FrmTableauTest, NouvelleLigneDansLaVueDesRecettes) {
+  Ouvre("A", [](Compta& c) { test::Recette(c, 1, 2, 90, 93); });
+  Declenche(Commande::mnuAfficherecettes);
+  Tape(1, 90, "8");
+  EXPECT_EQ(Texte(1, 90), "8");  // still in sight
+  EXPECT_EQ(grille->currentIndex().row(), 1);
+  QTest::keyClick(grille, Qt::Key_Right);
+  QTest::keyClicks(grille, "C");
+  QTest::keyClicks(grille->boite(), "onsultation");
+  QTest::keyClick(grille->boite(), Qt::Key_Return);
+  EXPECT_EQ(c().Lignes[1][1].Libelle.sansEspacesFin(), "Consultation");
+  EXPECT_TRUE(dialogues->questions().empty());
+}
+
+TEST_F(FrmTableauTest, CommandesDeLignesEntreDeuxCarnets) {
+  FrmTableau* a = Ouvre("A", [](Compta& c) { test::Depense(c, 1, 12, 80, 12, 60, 100, "Téléphone"); });
+  Clique(0, 91);
+  Declenche(Commande::mnuEditCopy);
+  FrmTableau* b = Ouvre("B", [](Compta& c) {
+    test::Depense(c, 1, 1, 10, 12, 60);
+    test::Depense(c, 1, 20, 10, 12, 60);
+  });
+  ASSERT_EQ(principal->fenetreActive(), b);
+  Declenche(Commande::mnuEditPaste);
+  ASSERT_EQ(NombreLignes(b->compta(), 1), 3);
+  EXPECT_EQ(b->compta().Lignes[1][1].Libelle.sansEspacesFin(), "Téléphone");
+  EXPECT_EQ(grille->currentIndex().row(), 1);  // the pasted line is current
+  EXPECT_EQ(NombreLignes(a->compta(), 1), 1);
+  // Delete with its question, then undo twice: two copies come back.
+  dialogues->Repond("oui");
+  Declenche(Commande::mnuEfface);
+  ASSERT_EQ(dialogues->textes().last(), "Voulez vous vraiment effacer la ligne\n'Téléphone' ?");
+  EXPECT_EQ(NombreLignes(b->compta(), 1), 2);
+  Declenche(Commande::mnuAnnuleEffacement);
+  Declenche(Commande::mnuAnnuleEffacement);
+  EXPECT_EQ(NombreLignes(b->compta(), 1), 4);
+  // The answer No deletes nothing.
+  dialogues->Repond("non");
+  Declenche(Commande::mnuEfface);
+  EXPECT_EQ(NombreLignes(b->compta(), 1), 4);
+}
+
+TEST_F(FrmTableauTest, ListeDeChoixAuClavier) {
+  Ouvre("A", [](Compta& c) { test::Depense(c, 1, 2, 10, 12, 60); });
+  Clique(0, 55);
+  QTest::keyClick(grille, Qt::Key_Return);
+  ListeEdition* l = grille->liste();
+  ASSERT_TRUE(l->isVisible());
+  EXPECT_EQ(l->currentItem()->text(), "Compte pro");  // opens on the cell's value
+  QTest::keyClick(l, Qt::Key_Down);
+  QTest::keyClick(l, Qt::Key_Return);
+  EXPECT_FALSE(l->isVisible());
+  EXPECT_EQ(c().Lignes[1][0].Origine, 61);
+  // A letter goes to the first item that starts with it; Escape changes nothing.
+  QTest::keyClicks(grille, "C");
+  ASSERT_TRUE(l->isVisible());
+  EXPECT_EQ(l->currentItem()->text(), "Compte pro");
+  QTest::keyClick(l, Qt::Key_Escape);
+  EXPECT_EQ(c().Lignes[1][0].Origine, 61);
+}
+
+TEST_F(FrmTableauTest, ColonnesFigeesEtLargeurs) {
+  Ouvre("A", [](Compta& c) {
+    for (int j = 1; j <= 28; ++j)
+      for (int n = 0; n < 3; ++n) test::Depense(c, 1, j, 10, 12, 60, 100, "Honoraires remplacement Dr Martin ");
+  });
+  // The day and the wording stay in sight: a second view over them, in step with the rows.
+  ASSERT_EQ(grille->colonnesFigees(), 2);
+  QTableView* figee = grille->vueFigee();
+  EXPECT_TRUE(figee->isVisible());
+  grille->verticalScrollBar()->setValue(40);
+  EXPECT_EQ(figee->verticalScrollBar()->value(), 40);
+  grille->horizontalScrollBar()->setValue(grille->horizontalScrollBar()->maximum());
+  const QModelIndex libelle = t->modele()->index(50, Colonne(91));
+  EXPECT_EQ(figee->indexAt(figee->visualRect(libelle).center()), libelle);
+  // A whole wording shows in its column.
+  const QFontMetrics m(grille->font());
+  EXPECT_GE(grille->columnWidth(Colonne(91)), m.horizontalAdvance("Honoraires remplacement Dr Martin"));
+  // A width dragged by the user stays across months.
+  grille->horizontalHeader()->resizeSection(Colonne(12), 211);
+  QTest::mouseClick(t->findChild<QToolButton*>("Mois1"), Qt::LeftButton);
+  EXPECT_EQ(grille->columnWidth(Colonne(12)), 211);
 }
 
 TEST_F(FrmTableauTest, ToucheMorteEtMethodeDeSaisie) {
@@ -284,10 +438,10 @@ TEST_F(FrmTableauTest, OngletsTotauxEtPresentation) {
   Declenche(Commande::mnustructA);
   EXPECT_TRUE(t->findChild<QToolButton*>("t0")->isChecked());
 
-  // Widths follow the screen's resolution: 1440 twips to the inch.
+  // Widths never go below the design's, converted at the screen's resolution.
   Declenche(Commande::mnuGrandeTaille);
   EXPECT_TRUE(Outil("GrandeTaille")->isChecked());
-  EXPECT_EQ(grille->columnWidth(Colonne(91)), qRound(2500 * grille->logicalDpiX() / 1440.0));
+  EXPECT_GE(grille->columnWidth(Colonne(91)), qRound(2500 * grille->logicalDpiX() / 1440.0));
   Declenche(Commande::mnuTableauEnCouleurs);
   Declenche(Commande::MnuTableauNoir);
   EXPECT_TRUE(Outil("noirblanc")->isChecked());

@@ -4,10 +4,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTranslator>
 #include <QToolButton>
 #include <memory>
 #include <set>
@@ -16,7 +20,9 @@
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
 #include "ui/ledger/frm_tableau.h"
+#include "ui/main/frm_aide.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/traductions.h"
 
 namespace qjk::ui {
 namespace {
@@ -173,8 +179,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   const std::set<Commande> aVenir = {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
       Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
-      Commande::mnuEditCut, Commande::mnuEditCopy, Commande::mnuEditPaste, Commande::mnuEfface,
-      Commande::mnuAnnuleEffacement, Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
+      Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
       Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
       Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
       Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuNomMedecin, Commande::mnuChiffredaffaire,
@@ -200,14 +205,42 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   EXPECT_EQ(elements, 88);
 }
 
-TEST_F(FrmMainTest, AideOuverteDansLeVisualiseur) {
+TEST_F(FrmMainTest, AideDansSaPropreFenetre) {
+  // No browser needed: the program's own window shows the built-in pages and their contents.
   QTest::mouseClick(fenetre->findChild<QToolButton*>("BtAide"), Qt::LeftButton);
+  auto* aide = fenetre->findChild<FrmAide*>("FrmAide");
+  ASSERT_TRUE(aide);
+  EXPECT_TRUE(aide->isVisible());
+  EXPECT_TRUE(aide->page()->toPlainText().contains("QJK"));
+  ASSERT_GE(aide->sommaire()->count(), 4);
+  // A section of the contents, then back to where it was.
+  QListWidgetItem* grille = aide->sommaire()->findItems("La grille", Qt::MatchStartsWith).value(0);
+  ASSERT_TRUE(grille);
+  emit aide->sommaire()->itemActivated(grille);
+  EXPECT_EQ(aide->page()->source().fragment(), grille->data(Qt::UserRole).toString());
+  QTest::mouseClick(aide->findChild<QPushButton*>("BtPrecedent"), Qt::LeftButton);
+  EXPECT_TRUE(aide->page()->source().fragment().isEmpty());
+  // F1 and the menu bring the same window back.
+  aide->close();
   QTest::keyClick(fenetre.get(), Qt::Key_F1);
-  ASSERT_EQ(dialogues->documents.size(), 2);
-  const QString page = dialogues->documents[0].toLocalFile();
-  QFile f(page);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.readAll().contains("QJK"));
+  Declenche(Commande::mnuSommaireAide);
+  EXPECT_EQ(fenetre->findChildren<FrmAide*>().size(), 1);
+  EXPECT_TRUE(fenetre->findChild<FrmAide*>()->isVisible());
+  EXPECT_TRUE(dialogues->questions().empty());
+}
+
+}  // namespace
+}  // namespace qjk::ui
+
+namespace qjk::ui {
+namespace {
+
+TEST(Traductions, LesBoutonsDeQtSontEnFrancais) {
+  QTranslator* t = ChargeTraductions(*qApp);
+  ASSERT_TRUE(t) << "traductions de Qt absentes (paquet qt6-translations-l10n)";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Voir dans :");
+  QCoreApplication::removeTranslator(t);
 }
 
 }  // namespace

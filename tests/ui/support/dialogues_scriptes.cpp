@@ -13,8 +13,8 @@ class Relais : public ui::Dialogues {
   Choix Message(QWidget* p, const QString& t, const QString& x, Boutons b, Icone i) override {
     return s_->Message(p, t, x, b, i);
   }
-  std::optional<QString> Saisie(QWidget* p, const QString& t, const QString& i, const QString& d) override {
-    return s_->Saisie(p, t, i, d);
+  std::optional<QString> Saisie(QWidget* p, const QString& t, const QString& i, const QString& d, int n) override {
+    return s_->Saisie(p, t, i, d, n);
   }
   QString FichierAOuvrir(QWidget* p, const QString& t, const QString& d, const QString& f) override {
     return s_->FichierAOuvrir(p, t, d, f);
@@ -23,7 +23,6 @@ class Relais : public ui::Dialogues {
     return s_->FichierAEnregistrer(p, t, d, f);
   }
   ReponseQJK MessageQJK(QWidget* p, GenreMessage g, const QString& t) override { return s_->MessageQJK(p, g, t); }
-  void OuvreDocument(const QUrl& u) override { s_->OuvreDocument(u); }
 
  private:
   std::shared_ptr<DialoguesScriptes> s_;
@@ -65,10 +64,11 @@ ui::Dialogues::Choix DialoguesScriptes::Message(QWidget*, const QString& titre, 
 }
 
 std::optional<QString> DialoguesScriptes::Saisie(QWidget*, const QString& titre, const QString& invite,
-                                                 const QString&) {
+                                                 const QString&, int longueurMax) {
   questions_.push_back({"saisie", titre, invite});
   QString r = Suivante({});
   if (r == "<annuler>") return std::nullopt;
+  if (longueurMax > 0) r.truncate(longueurMax);
   return r;
 }
 

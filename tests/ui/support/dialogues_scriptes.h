@@ -30,15 +30,15 @@ class DialoguesScriptes : public ui::Dialogues {
   void Repond(const QString& r) { reponses_.push_back(r); }
   const std::vector<Question>& questions() const { return questions_; }
   QStringList textes() const;
-  QList<QUrl> documents;
   bool toutesUtilisees() const { return reponses_.empty(); }
 
   Choix Message(QWidget*, const QString& titre, const QString& texte, Boutons boutons, Icone icone) override;
-  std::optional<QString> Saisie(QWidget*, const QString& titre, const QString& invite, const QString& defaut) override;
+  // An answer longer than the box takes is cut, as the box would have stopped the typing.
+  std::optional<QString> Saisie(QWidget*, const QString& titre, const QString& invite, const QString& defaut,
+                                int longueurMax) override;
   QString FichierAOuvrir(QWidget*, const QString& titre, const QString& dossier, const QString& filtre) override;
   QString FichierAEnregistrer(QWidget*, const QString& titre, const QString& dossier, const QString& filtre) override;
   ReponseQJK MessageQJK(QWidget*, GenreMessage genre, const QString& texte) override;
-  void OuvreDocument(const QUrl& url) override { documents.push_back(url); }
 
  private:
   QString Suivante(const QString& parDefaut);
