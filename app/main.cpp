@@ -1,5 +1,5 @@
 // qjk: the desktop program. Start-up window, then the main window on the journals folder; the
-// journals named on the command line open after it. One QJK runs per account: a second launch
+// journals named on the command line open in it, without the start-up window. One QJK runs per account: a second launch
 // hands its journals to the running one and stops, so that two programs never write the same
 // files.
 #include <QApplication>
@@ -55,13 +55,19 @@ int main(int argc, char** argv) {
       qjk::ui::dialogues().Erreur(nullptr, "QJK", QString::fromStdString(*e));
   }
 
-  qjk::ui::FrmSplash splash;
-  if (splash.exec() != QDialog::Accepted) return 0;
+  // Journals named on the command line (a double-click in the file manager) say what to do:
+  // the start-up window's question would only stand in the way.
+  qjk::ui::Demarrage demarrage = qjk::ui::Demarrage::Aucun;
+  if (fichiers.isEmpty()) {
+    qjk::ui::FrmSplash splash;
+    if (splash.exec() != QDialog::Accepted) return 0;
+    demarrage = splash.choix();
+  }
 
   auto espace = std::make_unique<qjk::Espace>();
   qjk::ui::FrmMain principal(*espace, dossier);
   principal.showMaximized();
-  principal.Demarre(splash.choix());
+  principal.Demarre(demarrage);
   QObject::disconnect(enAttente);
   for (const QString& f : fichiers + recus) qjk::ui::OuvreFichierCarnolet(principal, f);
   QObject::connect(&instance, &qjk::ui::InstanceUnique::cheminsRecus, &principal, [&principal](const QStringList& c) {

@@ -140,12 +140,16 @@ TEST_F(CommandesFichier, EnregistrerSousResteAttacheALAncienNom) {
   InsereLigne(c, l);
   const std::string avant = test::LitTout(dossier / "Cabinet.qjk");
   dialogues->Repond(Q(dossier / "Copie"));               // no ".qjk": refused, asked again
+  test::EcritTout(dossier / "fichier", "x");
+  dialogues->Repond(Q(dossier / "fichier" / "J.qjk"));   // no folder there: says why, asked again
   dialogues->Repond(Q(dossier / "Existant.qjk"));        // exists: "Ecraser?" No, asked again
   dialogues->Repond("non");
   dialogues->Repond(Q(dossier / "Existant.qjk"));        // Yes this time
   dialogues->Repond("oui");
   Declenche(Commande::mnuEnregistrerSous);
   QStringList attendu{"Enregistrer sous", "Attention le nom doit se terminer par '.qjk'; Recommencer!!",
+                      "Enregistrer sous",
+                      "Impossible d'enregistrer dans le dossier " + Q(dossier / "fichier") + " (chemin invalide).",
                       "Enregistrer sous", "Un carnolet existe déjà avec ce nom\nEcraser?", "Enregistrer sous",
                       "Un carnolet existe déjà avec ce nom\nEcraser?"};
   EXPECT_EQ(dialogues->textes().mid(1), attendu);
