@@ -14,6 +14,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
 #include "ui/ledger/frm_tableau.h"
+#include "ui/main/commandes.h"
 #include "ui/main/frm_main.h"
 
 namespace qjk::ui {
@@ -199,6 +200,29 @@ TEST_F(CommandesFichier, EnregistrerToutLaisseLeCarnoletActif) {
   Declenche(Commande::mnuFermer);
   EXPECT_EQ(dialogues->questions().size(), n);
   EXPECT_EQ(Ouvertes(), 0);
+}
+
+}  // namespace
+}  // namespace qjk::ui
+
+namespace qjk::ui {
+namespace {
+
+TEST_F(CommandesFichier, CarnetsDonnesAuDemarrage) {
+  // As "qjk A.qjk Orphelin.qjk" does after start-up: the first opens, the second gets its
+  // message, and the program goes on.
+  const fs::path a = Journal("Cabinet");
+  test::EcritTout(dossier / "Orphelin.qjk", " 0\r\n");
+  OuvreFichierCarnolet(*fenetre, Q(a) + ".QJK");
+  OuvreFichierCarnolet(*fenetre, Q(dossier / "Orphelin.qjk"));
+  EXPECT_EQ(Ouvertes(), 1);
+  EXPECT_EQ(fenetre->fenetre(0)->windowTitle(), Q(a));
+  ASSERT_EQ(dialogues->questions().size(), 1u);
+  EXPECT_TRUE(dialogues->questions()[0].texte.startsWith("Erreur pas de fichier " + Q(dossier / "Orphelin") + ".qjs"));
+  // Given again while open: refused as "&Ouvrir" refuses it.
+  OuvreFichierCarnolet(*fenetre, Q(a) + ".qjk");
+  EXPECT_EQ(dialogues->textes().last(), "Compta déjà ouverte");
+  EXPECT_EQ(Ouvertes(), 1);
 }
 
 }  // namespace
