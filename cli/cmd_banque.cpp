@@ -34,8 +34,8 @@ int Banque(const ArgumentsBanque& o, const Contexte& ctx) {
     ctx.Signale(*r.erreur);
     if (r.diagnostic) {
       const DiagnosticBanque& d = *r.diagnostic;
-      ctx.Signale(o.fichier + (d.ligne > 0 ? ", ligne " + std::to_string(d.ligne) : std::string()) + " : " +
-                  d.raison + (d.texte.empty() ? std::string() : " : " + d.texte));
+      ctx.Signale(o.fichier + (d.ligne > 0 ? ", ligne " + std::to_string(d.ligne) : std::string()) + " : " + d.raison +
+                  (d.texte.empty() ? std::string() : " : " + d.texte));
     }
     return EchecTravail;
   }

@@ -61,8 +61,7 @@ TEST(CliBanque, OrdreDesDatesQifAmbigues) {
     EXPECT_EQ(j["lignes"][0]["annee"], 8);
     EXPECT_EQ(j["entete"]["Date"], "");
   }
-  EXPECT_EQ(Cli({"banque", Fixture("dates-ambigues-sans-fin.qif"), "--date-francaise", "--date-americaine"}).code,
-            2);
+  EXPECT_EQ(Cli({"banque", Fixture("dates-ambigues-sans-fin.qif"), "--date-francaise", "--date-americaine"}).code, 2);
 }
 
 TEST(CliBanque, FichiersRefuses) {
