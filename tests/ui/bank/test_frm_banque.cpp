@@ -124,7 +124,7 @@ TEST_F(FrmBanqueTest, PasseUneLigneDeBanqueEtCocheUneLigneAppariee) {
     vu = true;
     EXPECT_EQ(f->windowTitle(), " Banque");
     QTableView* g = f->grille();
-    QAbstractItemModelTester testeur(g->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester testeur(g->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(f->findChild<QLineEdit*>("TexteDate")->text(), "30/11/2007");
     EXPECT_EQ(f->findChild<QLineEdit*>("TexteCompte")->text(), "00012345678");
     EXPECT_EQ(f->findChild<QLineEdit*>("TexteSolde")->text(), "3204.50");
