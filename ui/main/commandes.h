@@ -16,5 +16,7 @@ void OuvreFichierCarnolet(FrmMain& f, const QString& fichier);
 // "Modifier les textes d'aide à la saisie", "Récupérer les textes d'aide d'un autre livre"
 // (ui/entry/commandes_aides.cpp).
 void ConnecteCommandesAides(FrmMain& f);
+// "Visualiser les fichiers importés des banques" and the button "Banque" (ui/bank/commandes_banque.cpp).
+void ConnecteCommandesBanque(FrmMain& f);
 
 }  // namespace qjk::ui

@@ -184,7 +184,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
       Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuNomMedecin, Commande::mnuChiffredaffaire,
       Commande::mnuSaisirRecette, Commande::mnuSaisirDepense, Commande::mnuModifFraisImporter,
-      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnuexport, Commande::mnubanque,
+      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnuexport,
       Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnurepartition, Commande::mnutotauxfrais,
       Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
       Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::MnuTableau,
