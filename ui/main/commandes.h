@@ -16,5 +16,8 @@ void OuvreFichierCarnolet(FrmMain& f, const QString& fichier);
 // "Modifier les textes d'aide à la saisie", "Récupérer les textes d'aide d'un autre livre"
 // (ui/entry/commandes_aides.cpp).
 void ConnecteCommandesAides(FrmMain& f);
+// "Saisir une recette", "Saisir une dépense", the associates' names and turnovers, the opening
+// balances and the manual split of a line (ui/entry/commandes_saisie.cpp).
+void ConnecteCommandesSaisie(FrmMain& f);
 
 }  // namespace qjk::ui
