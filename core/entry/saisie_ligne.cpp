@@ -187,11 +187,13 @@ std::optional<std::string> MontantDepuisHT(std::string_view ht, std::string_view
   });
 }
 
-BoitesTVA TauxChange(const BoitesTVA& b, std::string_view taux, char separateur) {
+BoitesTVA TauxChange(const BoitesTVA& b, BoiteTVA tapee, std::string_view taux, char separateur) {
+  const bool montant = LitMontantSaisi(b.Montant).has_value();
+  const bool ht = LitMontantSaisi(b.HT).has_value();
   BoitesTVA n = b;
-  if (LitMontantSaisi(b.HT)) {
+  if (ht && (tapee == BoiteTVA::HT || !montant)) {
     if (auto m = MontantDepuisHT(b.HT, taux, separateur)) n.Montant = *m;
-  } else if (LitMontantSaisi(b.Montant)) {
+  } else if (montant) {
     if (auto h = HTDepuisMontant(b.Montant, taux, separateur)) n.HT = *h;
   }
   return n;

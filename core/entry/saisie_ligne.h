@@ -62,13 +62,15 @@ std::optional<Monnaie> MontantDepense(std::string_view texte);
 std::optional<std::string> HTDepuisMontant(std::string_view montant, std::string_view taux, char separateur);
 std::optional<std::string> MontantDepuisHT(std::string_view ht, std::string_view taux, char separateur);
 
-// A rate typed or chosen: Montant follows HT when HT holds an amount, else HT follows Montant;
-// both boxes stay as they are while the rate holds none.
+// A rate typed or chosen: the amount the user typed last stays and the other box follows it
+// (an amount typed TTC is never rewritten by a new rate); when that box holds no amount, the
+// other one leads. Both boxes stay as they are while the rate holds none.
 struct BoitesTVA {
   std::string Montant, HT;
   bool operator==(const BoitesTVA&) const = default;
 };
-BoitesTVA TauxChange(const BoitesTVA& b, std::string_view taux, char separateur);
+enum class BoiteTVA { Montant, HT };
+BoitesTVA TauxChange(const BoitesTVA& b, BoiteTVA tapee, std::string_view taux, char separateur);
 
 // The voucher button: the number after the journal's highest, and its caption ("13<-"); no
 // number when the highest is the largest a line can hold.

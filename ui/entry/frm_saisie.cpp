@@ -95,12 +95,14 @@ void FrmSaisie::MontreTVA(bool tva) {
 }
 
 void FrmSaisie::MontantTape() {
+  tapee_ = BoiteTVA::Montant;
   if (!compta().GereTVA) return;
   if (auto h = HTDepuisMontant(montant_->text().toStdString(), tva_->currentText().toStdString(), Separateur()))
     ht_->setText(QString::fromStdString(*h));
 }
 
 void FrmSaisie::HTTape() {
+  tapee_ = BoiteTVA::HT;
   if (!compta().GereTVA) return;
   if (auto m = MontantDepuisHT(ht_->text().toStdString(), tva_->currentText().toStdString(), Separateur()))
     montant_->setText(QString::fromStdString(*m));
@@ -108,7 +110,7 @@ void FrmSaisie::HTTape() {
 
 void FrmSaisie::TauxChange() {
   if (!compta().GereTVA) return;
-  const BoitesTVA b = qjk::TauxChange({montant_->text().toStdString(), ht_->text().toStdString()},
+  const BoitesTVA b = qjk::TauxChange({montant_->text().toStdString(), ht_->text().toStdString()}, tapee_,
                                       tva_->currentText().toStdString(), Separateur());
   if (QString::fromStdString(b.Montant) != montant_->text()) montant_->setText(QString::fromStdString(b.Montant));
   if (QString::fromStdString(b.HT) != ht_->text()) ht_->setText(QString::fromStdString(b.HT));

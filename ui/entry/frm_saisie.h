@@ -92,6 +92,7 @@ class FrmSaisie : public QDialog {
 
   Espace& espace_;
   const int slot_;
+  BoiteTVA tapee_ = BoiteTVA::Montant;  // the amount box typed last, which a new rate keeps
 };
 
 }  // namespace qjk::ui

@@ -125,7 +125,10 @@ FormRepartition::FormRepartition(Compta& c, QWidget* parent)
     setTabOrder(precedent, b);
     precedent = b;
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{modes_->buttons().first(), colonnes_, typeColonne_, ok, quitter}) {
+  QList<QWidget*> suite;
+  for (QAbstractButton* b : modes_->buttons()) suite << b;
+  suite << colonnes_ << typeColonne_ << ok << quitter;
+  for (QWidget* w : suite) {
     setTabOrder(precedent, w);
     precedent = w;
   }

@@ -271,11 +271,14 @@ TEST(SaisieLigne, LesBoitesDeTVASeSuivent) {
   EXPECT_EQ(HTDepuisMontant("", "19.6%", ','), "");
   EXPECT_EQ(MontantDepuisHT("abc", "19.6%", ','), "");
   EXPECT_EQ(MontantDepuisHT("100", "abc", ','), std::nullopt);
-  // A new rate moves Montant from HT; with HT still blank, HT from Montant; never blanks a box.
-  EXPECT_EQ(TauxChange({"119,6", "100"}, "5.5%", ','), (BoitesTVA{"105,5", "100"}));
-  EXPECT_EQ(TauxChange({"105,5", ""}, "5,5", ','), (BoitesTVA{"105,5", "100"}));
-  EXPECT_EQ(TauxChange({"", ""}, "20", ','), (BoitesTVA{"", ""}));
-  EXPECT_EQ(TauxChange({"50", "40"}, "vingt", ','), (BoitesTVA{"50", "40"}));
+  // A new rate keeps the amount typed last and moves the other; never blanks a box.
+  using B = BoiteTVA;
+  EXPECT_EQ(TauxChange({"119,6", "100"}, B::HT, "5.5%", ','), (BoitesTVA{"105,5", "100"}));
+  EXPECT_EQ(TauxChange({"400", "334,45"}, B::Montant, "0", ','), (BoitesTVA{"400", "400"}));
+  EXPECT_EQ(TauxChange({"", "100"}, B::Montant, "20", ','), (BoitesTVA{"120", "100"}));
+  EXPECT_EQ(TauxChange({"105,5", ""}, B::HT, "5,5", ','), (BoitesTVA{"105,5", "100"}));
+  EXPECT_EQ(TauxChange({"", ""}, B::HT, "20", ','), (BoitesTVA{"", ""}));
+  EXPECT_EQ(TauxChange({"50", "40"}, B::HT, "vingt", ','), (BoitesTVA{"50", "40"}));
 }
 
 TEST(SaisieLigne, BoutonDuJustificatifEtPourcentagesProposes) {

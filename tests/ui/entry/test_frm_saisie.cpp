@@ -229,9 +229,13 @@ TEST_F(FrmSaisieTest, DepenseEnTVA_BoitesEnPhase_OkRessaisir_Justificatif) {
     Touche(d, Qt::Key_Tab);
     Tape(d, "59,80");
     EXPECT_EQ(Champ(d, "HT")->text(), "49,83");
-    // Enter validates from the rate box as from any other.
+    // The TTC amount just typed stays when the rate changes: HT follows it.
     Touche(d, Qt::Key_Tab);
     EXPECT_EQ(Nom(Focus(d)), "TVA");
+    Champ<QComboBox>(d, "TVA")->setCurrentIndex(2);
+    EXPECT_EQ(Champ(d, "Montant")->text(), "59,80");
+    EXPECT_EQ(Champ(d, "HT")->text(), "56,68");
+    // Enter validates from the rate box as from any other.
     Touche(d, Qt::Key_Return);
     EXPECT_FALSE(d.isVisible());
   });
@@ -247,10 +251,10 @@ TEST_F(FrmSaisieTest, DepenseEnTVA_BoitesEnPhase_OkRessaisir_Justificatif) {
   EXPECT_EQ(remboursement.ModeRepartition, 1);  // stored in every journal
   const Ecriture& papier = c().Lignes[2][1];
   EXPECT_EQ(papier.Montant, Mo(59.8));
-  EXPECT_EQ(papier.MontantHT, Mo(49.83));
-  EXPECT_EQ(papier.TauxTVA, 2000);
-  // The journal manages VAT: column 1 holds the HT amounts, -20 + 49.83.
-  EXPECT_EQ(t->resultats().TotauxMois[2][1], Mo(29.83));
+  EXPECT_EQ(papier.MontantHT, Mo(56.68));
+  EXPECT_EQ(papier.TauxTVA, 550);
+  // The journal manages VAT: column 1 holds the HT amounts, -20 + 56.68.
+  EXPECT_EQ(t->resultats().TotauxMois[2][1], Mo(36.68));
   EXPECT_EQ(c().MoisCourant, 2);
   EXPECT_EQ(t->grille()->currentIndex().row(), 1);
 }
