@@ -128,7 +128,7 @@ FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, QWidget* parent)
   champs->addWidget(etiquette("No du Chéque:", cheque_), r, 0);
   champs->addLayout(rangee({cheque_, modes[0], modes[1], modes[2], modes[3]}), r++, 1);
   champs->addLayout(rangee({coche_}), r++, 1);
-  origine_->setMaximumHeight(origine_->sizeHintForRow(0) * 5 + 6);
+  origine_->setMaximumHeight((fontMetrics().height() + 4) * 5);
 
   auto* droite = new QVBoxLayout;
   droite->addWidget(labelAides_);

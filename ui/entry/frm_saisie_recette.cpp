@@ -47,7 +47,7 @@ FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, QWidget* parent)
   auto ligne = [&](const QString& libelle, QWidget* w, QWidget* suite = nullptr) {
     auto* l = new QLabel(libelle, this);
     l->setBuddy(w);
-    champs->addWidget(l, r, 0);
+    champs->addWidget(l, r, 0, qobject_cast<QListWidget*>(w) ? Qt::AlignTop : Qt::Alignment());
     if (suite) {
       auto* h = new QHBoxLayout;
       h->addWidget(w);
@@ -78,6 +78,11 @@ FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, QWidget* parent)
   ligne("Origine:", origine_);
   ligne("Justificatif:", justificatif_, coche_);
   champs->addWidget(groupe_, r++, 0, 1, 2);
+  champs->setRowStretch(r, 1);
+  // Lists as tall as their items (six origins, eleven names at most), not more.
+  const int rangee = fontMetrics().height() + 4;
+  origine_->setMaximumHeight(rangee * 7);
+  medecins_->setMaximumHeight(rangee * (medecins_->count() + 1));
 
   auto* droite = new QVBoxLayout;
   droite->addWidget(labelAides_);

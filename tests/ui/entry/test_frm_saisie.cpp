@@ -302,6 +302,9 @@ TEST_F(FrmSaisieTest, TextesDAideEtQuitterSansRien) {
     QTest::mouseClick(Champ<QPushButton>(d, "BtAjouteAide"), Qt::LeftButton);
     EXPECT_EQ(aides->item(aides->count() - 1)->text(), "Ménage du cabinet");
     EXPECT_EQ(c().AidesDepenses[aides->count() - 1].Position, 10);
+    // "&Aide" opens the help pages.
+    QTest::mouseClick(Champ<QPushButton>(d, "BtAide"), Qt::LeftButton);
+    EXPECT_EQ(dialogues->documents.size(), 1);
     // Escape leaves without a line.
     Champ(d, "Jour")->setText("3");
     Champ(d, "Montant")->setText("700");

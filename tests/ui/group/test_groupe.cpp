@@ -287,6 +287,47 @@ TEST_F(GroupeTest, RepartitionManuelleDeLaLigneCourante) {
   EXPECT_EQ(dialogues->textes().size(), 2);
 }
 
+TEST_F(GroupeTest, DefinirUnRemboursementPartageALaMain) {
+  Ouvre(true);
+  c().NomsMedecins[1] = "A";
+  c().NomsMedecins[2] = "B";
+  ASSERT_TRUE(AvecDialogue<FrmSaisieDepense>(Commande::mnuSaisirDepense, [&](FrmSaisieDepense& d) {
+    Champ(d, "Jour")->setText("8");
+    Champ(d, "Libelle")->setText("Avoir fournisseur");
+    Champ(d, "Montant")->setText("+90");
+    Champ<QListWidget>(d, "ListeFrais")->setCurrentRow(5);
+    Champ<QRadioButton>(d, "ChoixRepartition(0)")->click();
+    auto* definir = Champ<QPushButton>(d, "BtDefinir");
+    ASSERT_TRUE(definir->isVisibleTo(&d));
+    // The split is of the refund the line will hold: -90.
+    EXPECT_TRUE(AvecDialogue<FrmRepartitionManuelle>([&] { QTest::mouseClick(definir, Qt::LeftButton); },
+                                                     [&](FrmRepartitionManuelle& r) {
+                                                       EXPECT_EQ(Champ(r, "Solde")->text(), "-90");
+                                                       Remplace(Champ(r, "Soldes(0)"), "-60");
+                                                       Remplace(Champ(r, "Soldes(1)"), "-30");
+                                                       Clique(r, "BtOk");
+                                                       EXPECT_FALSE(r.isVisible());
+                                                     }));
+    // An amount changed after the split no longer matches it: refused, back on "DEF".
+    Champ(d, "Montant")->setText("+100");
+    Clique(d, "OKButton");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.focusWidget(), definir);
+    Champ(d, "Montant")->setText("+90");
+    Clique(d, "OKButton");
+    EXPECT_FALSE(d.isVisible());
+  }));
+  EXPECT_EQ(dialogues->textes(),
+            QStringList{"La somme des répartitions n'est pas égale au montant de la dépense, veuillez corriger."});
+  const Ecriture& e = c().Lignes[1][0];
+  EXPECT_EQ(e.Montant, Mo(-90));
+  EXPECT_EQ(e.ModeRepartition, 5);
+  EXPECT_EQ(e.PartsManuelles[0], Mo(-60));
+  EXPECT_EQ(e.PartsManuelles[1], Mo(-30));
+  t->ChoisitStructure(3);
+  EXPECT_EQ(Cellule(0, Colonne::PartMedecin + 1), "60,00");  // a refund shows positive
+}
+
 TEST_F(GroupeTest, UnSeulMedecinLesCommandesDeGroupeLeDisent) {
   Ouvre(false);
   principal->action(Commande::mnuNomMedecin)->trigger();
