@@ -36,6 +36,7 @@ LectureSoldes LitSoldes(const Compta& c, const SaisieSoldes& s) {
   }
   l.compte = *compte;
   const int n = NombreAssocies(c);
+  l.associes = n > 0;
   for (int a = 1; a <= NombreMedecins; ++a) {
     if (a > n) {
       l.medecins[a - 1] = c.SoldeInitialMedecin[a];

@@ -29,7 +29,8 @@ struct LectureSoldes {
   Monnaie compte;
   std::array<Monnaie, NombreMedecins> medecins{};  // associates beyond the journal's: as stored
   Monnaie somme;  // of the journal's associates
-  bool egal() const { return somme == compte; }
+  bool associes = false;  // the journal has some: without any there is no sum to match
+  bool egal() const { return !associes || somme == compte; }
 };
 LectureSoldes LitSoldes(const Compta& c, const SaisieSoldes& s);
 

@@ -108,6 +108,12 @@ TEST(Soldes, LaSommeDesAssociesEtLeSoldeDuCompte) {
   EnregistreSoldesGroupe(*j, l.compte, l.medecins);
   EXPECT_TRUE(j->Modifs.aucune());
 
+  // A group whose associates are not named yet: the account's balance stands alone.
+  auto sansNoms = Groupe({});
+  SaisieSoldes seul = SoldesAffiches(*sansNoms, ',');
+  seul.Solde = "300";
+  EXPECT_TRUE(LitSoldes(*sansNoms, seul).egal());
+
   s.Soldes[1] = "cinquante";
   EXPECT_EQ(LitSoldes(*j, s).invalide, 1);
   s.Solde = "?";
