@@ -327,6 +327,35 @@ TEST(SaisieLigne, AjoutParLaBoucleDeCalculEtMoisPlein) {
   EXPECT_EQ(j->Lignes[4][LignesParMois - 1], derniere);
 }
 
+TEST(SaisieLigne, NImporteQuelTexteDonneUneLigneOuUnRefus) {
+  // Texts pasted into the boxes: long digit runs, signs, separators alone, bytes that are not
+  // UTF-8, a NUL. Each field either reads or is refused; nothing wraps into a valid value.
+  const std::string textes[] = {std::string(400, '9'), "-" + std::string(30, '9') + ",5", "+-1", ",", ".", "1,2,3",
+                                "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9", "\xff\xfe" "12", std::string("3\0", 2),
+                                "1e9", "0x1F", "\u00a0", "٣", "12%%", "%12"};
+  auto j = Journal(true, true);
+  for (const std::string& t : textes) {
+    for (int champ = 0; champ < 7; ++champ) {
+      ChampsRecette r = RecetteValide();
+      ChampsDepense d = DepenseValide();
+      std::string* cibles[][2] = {{&r.Jour, &d.Jour},       {&r.Mois, &d.Mois}, {&r.Montant, &d.Montant},
+                                  {&r.TVA, &d.TVA},         {&r.HT, &d.HT},     {&r.Justificatif, &d.Justificatif},
+                                  {&r.Libelle, &d.Pourcentage}};
+      *cibles[champ][0] = t;
+      *cibles[champ][1] = t;
+      for (const LigneSaisie& l : {LigneRecette(*j, r), LigneDepense(*j, d)}) {
+        if (l.refus) continue;
+        EXPECT_TRUE(l.ligne.Jour >= 1 && l.ligne.Jour <= 31) << t;
+        EXPECT_TRUE(l.ligne.Mois >= 1 && l.ligne.Mois <= 12) << t;
+        EXPECT_LT(l.ligne.Montant, MontantSaisiMax) << t;
+        EXPECT_GT(l.ligne.Montant, -MontantSaisiMax) << t;
+        EXPECT_TRUE(l.ligne.TauxTVA >= 0 && l.ligne.TauxTVA <= 10000) << t;
+        EXPECT_GE(l.ligne.NoJustificatif, 0) << t;
+      }
+    }
+  }
+}
+
 TEST(SaisieNombres, MontantsTapesALaFrancaise) {
   const std::pair<const char*, std::optional<double>> cas[] = {
       {"1 234,50", 1234.5},          {"1\u00a0234,50", 1234.5}, {"1\u202f234,50", 1234.5}, {"12,5", 12.5},
