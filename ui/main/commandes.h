@@ -18,5 +18,8 @@ void OuvreFichierCarnolet(FrmMain& f, const QString& fichier);
 void ConnecteCommandesAides(FrmMain& f);
 // "Visualiser les fichiers importés des banques" and the button "Banque" (ui/bank/commandes_banque.cpp).
 void ConnecteCommandesBanque(FrmMain& f);
+// "Saisir une recette", "Saisir une dépense", the associates' names and turnovers, the opening
+// balances and the manual split of a line (ui/entry/commandes_saisie.cpp).
+void ConnecteCommandesSaisie(FrmMain& f);
 
 }  // namespace qjk::ui
