@@ -1,9 +1,9 @@
-// Typed numbers: the digit groups and separators are sorted out by the one reader of grouped
-// amounts (the bank files' reader, which takes the same French forms), then bounded here.
+// Typed numbers: the digit groups and separators are sorted out by the one reader of typed
+// numbers (the grid's), then bounded here.
 #include "core/entry/saisie_nombres.h"
 
-#include "core/bank/montant_banque.h"
 #include "core/ledger/grille.h"
+#include "core/workspace/nombres.h"
 
 namespace qjk {
 namespace {
@@ -19,7 +19,7 @@ std::string_view Rogne(std::string_view t) {
 bool SaisieVide(std::string_view t) { return Rogne(t).empty(); }
 
 std::optional<Monnaie> LitMontantSaisi(std::string_view t) {
-  const std::optional<Monnaie> v = LitMontantBanque(t);
+  const std::optional<Monnaie> v = LitNombreTape(t);
   if (!v || *v >= MontantSaisiMax || *v <= -MontantSaisiMax) return std::nullopt;
   return v;
 }
@@ -34,7 +34,7 @@ std::optional<std::int16_t> LitTauxTVA(std::string_view t) {
 }
 
 std::optional<std::int64_t> LitEntierBorne(std::string_view t, std::int64_t min, std::int64_t max) {
-  const std::optional<Monnaie> v = LitMontantBanque(t);
+  const std::optional<Monnaie> v = LitNombreTape(t);
   if (!v || v->dixMilliemes() % Monnaie::Echelle != 0) return std::nullopt;
   const std::int64_t n = v->dixMilliemes() / Monnaie::Echelle;
   if (n < min || n > max) return std::nullopt;

@@ -27,6 +27,7 @@
 #include "ui/ledger/frm_tableau.h"
 #include "ui/ledger/grille_vue.h"
 #include "ui/ledger/modele_grille.h"
+#include "ui/main/frm_aide.h"
 #include "ui/main/frm_main.h"
 
 namespace qjk::ui {
@@ -304,7 +305,10 @@ TEST_F(FrmSaisieTest, TextesDAideEtQuitterSansRien) {
     EXPECT_EQ(c().AidesDepenses[aides->count() - 1].Position, 10);
     // "&Aide" opens the help pages.
     QTest::mouseClick(Champ<QPushButton>(d, "BtAide"), Qt::LeftButton);
-    EXPECT_EQ(dialogues->documents.size(), 1);
+    auto* aide = d.findChild<FrmAide*>();
+    ASSERT_NE(aide, nullptr);
+    EXPECT_TRUE(aide->isVisible());
+    aide->close();
     // Escape leaves without a line.
     Champ(d, "Jour")->setText("3");
     Champ(d, "Montant")->setText("700");
