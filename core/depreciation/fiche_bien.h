@@ -46,6 +46,7 @@ struct CadreBien {
   bool CheckProrataVisible = false;
   std::string Pourcentdotation;  // "% pour calcul dotation."
   GrilleTableau Grille{};
+  bool operator==(const CadreBien&) const = default;
 };
 
 // AfficheBien: the frame showing asset b ("Modification de :" and its nature).
