@@ -30,10 +30,6 @@ TotalColonne& Entree(Compta& c, ModeTotauxImportes m, int type) {
 
 }  // namespace
 
-ModeTotauxImportes ModeDeReponse(std::string_view reponse) {
-  return reponse == "Régularisation" ? ModeTotauxImportes::Regularisations : ModeTotauxImportes::FraisImportes;
-}
-
 std::optional<int> TypeDeRangee(ModeTotauxImportes m, int rangee) {
   if (rangee >= 1 && rangee <= DerniereRangeeFrais) return rangee;
   if (m == ModeTotauxImportes::FraisImportes) return std::nullopt;
@@ -76,7 +72,7 @@ GrilleTotauxImportes ConstruitGrilleTotauxImportes(const Compta& c, ModeTotauxIm
 }
 
 std::string TexteOuvertureTotal(std::string_view texteCellule, std::string_view tape) {
-  return std::string(texteCellule) + std::string(tape.empty() ? std::string_view(" ") : tape);
+  return std::string(tape.empty() ? texteCellule : tape);
 }
 
 SaisieTotalImporte ValideTotalImporte(Compta& c, ModeTotauxImportes m, int rangee, std::string_view texte) {

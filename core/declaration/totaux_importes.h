@@ -17,10 +17,6 @@ namespace qjk {
 
 enum class ModeTotauxImportes { FraisImportes, Regularisations };
 
-// The mode the caller asks for: "Régularisation" edits the regularisations, anything else the
-// imported totals.
-ModeTotauxImportes ModeDeReponse(std::string_view reponse);
-
 struct CouleurFond {
   std::uint8_t r = 0, g = 0, b = 0;
   bool operator==(const CouleurFond&) const = default;
@@ -58,8 +54,9 @@ std::optional<int> TypeDeRangee(ModeTotauxImportes m, int rangee);
 inline constexpr std::string_view MessageValeursEntieres = "Ne rentrer que des valeurs entieres.";
 inline constexpr std::string_view MessageValeurTropGrande = "Valeur trop grande : elle n'a pas été prise.";
 
-// The edit box text when it opens on a value cell: the cell's text followed by the typed
-// character (a blank for a double-click).
+// The edit box text when it opens on a value cell: the typed character, which replaces the value
+// as in the ledger grid (appended to the value, "5" typed on 100 would give 1005, and "-150"
+// typed on 0 would give 0); for a double-click (tape empty), the cell's text to correct.
 std::string TexteOuvertureTotal(std::string_view texteCellule, std::string_view tape);
 
 struct SaisieTotalImporte {

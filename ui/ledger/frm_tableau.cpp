@@ -145,10 +145,11 @@ void FrmTableau::CreeHaut(QWidget* haut) {
   btPenseBete_ = Bouton(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
   btCoche_ = Bouton(haut, "BtCoche", "Solde tt lignes");
   btCoche_->setCheckable(true);
-  // Opening balances, entry dialogs, fee recap, adjustments and analysis come with their windows.
-  for (QPushButton* b : {bt1erJanvier_, btSaisieRecette_, btRecettes_, btSaisieDepense_, btRegularisation_,
-                         btFraisImp_, btBalance_})
+  // Opening balances, entry dialogs, fee recap and analysis come with their windows.
+  for (QPushButton* b : {bt1erJanvier_, btSaisieRecette_, btRecettes_, btSaisieDepense_, btBalance_})
     b->setEnabled(false);
+  connect(btRegularisation_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuRegularisation); });
+  connect(btFraisImp_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuModifFraisImporter); });
   labelMois_ = new QLabel(haut);
   labelMois_->setObjectName("LabelMois");
   QFont f = labelMois_->font();

@@ -11,11 +11,7 @@ namespace {
 
 Monnaie E(std::int64_t euros) { return Monnaie::depuisEntier(euros); }
 
-TEST(TotauxImportes, ModeEtRangees) {
-  EXPECT_EQ(ModeDeReponse("Régularisation"), ModeTotauxImportes::Regularisations);
-  for (const char* r : {"Frais importés", "Frais Importés", "", "Honoraires"})
-    EXPECT_EQ(ModeDeReponse(r), ModeTotauxImportes::FraisImportes) << r;
-
+TEST(TotauxImportes, RangeesDesDeuxModes) {
   using M = ModeTotauxImportes;
   struct Cas {
     M mode;
@@ -98,8 +94,9 @@ TEST(TotauxImportes, SaisieEnEurosEntiers) {
   InsereLigne(*c, e);
   EXPECT_EQ(TotalDestination(*c, 3, true), E(1000 + 300 - 150));
 
-  EXPECT_EQ(TexteOuvertureTotal("100", "5"), "1005");
-  EXPECT_EQ(TexteOuvertureTotal("100", ""), "100 ");
+  // Typing replaces the value; a double-click opens it for correction.
+  EXPECT_EQ(TexteOuvertureTotal("100", "5"), "5");
+  EXPECT_EQ(TexteOuvertureTotal("100", ""), "100");
 }
 
 }  // namespace
