@@ -16,5 +16,12 @@ void OuvreFichierCarnolet(FrmMain& f, const QString& fichier);
 // "Modifier les textes d'aide à la saisie", "Récupérer les textes d'aide d'un autre livre"
 // (ui/entry/commandes_aides.cpp).
 void ConnecteCommandesAides(FrmMain& f);
+// "Tableau d'amortissements", "Amortissements de l'année", "Importer amortissements d'une autre
+// compta" (ui/depreciation/commandes_amortissements.cpp).
+void ConnecteCommandesAmortissements(FrmMain& f);
+// The imported totals and regularisations windows (ui/declaration/commandes_totaux_importes.cpp).
+void ConnecteCommandesTotauxImportes(FrmMain& f);
+// "Gains divers" and "Envoyer la recette dans les gains divers" (ui/entry/commandes_gains.cpp).
+void ConnecteCommandesGains(FrmMain& f);
 
 }  // namespace qjk::ui

@@ -52,6 +52,9 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   // Commands of the other subsystems, each wired in its own file.
   ConnecteCommandesFichier(*this);
   ConnecteCommandesAides(*this);
+  ConnecteCommandesAmortissements(*this);
+  ConnecteCommandesTotauxImportes(*this);
+  ConnecteCommandesGains(*this);
   ConnecteCommandesTableau(*this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::ApplicationShortcut);

@@ -174,17 +174,15 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
       Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
       Commande::mnuEditCut, Commande::mnuEditCopy, Commande::mnuEditPaste, Commande::mnuEfface,
-      Commande::mnuAnnuleEffacement, Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
+      Commande::mnuAnnuleEffacement, Commande::mnuCherche, Commande::mnumodifStructure,
       Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
       Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
       Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuNomMedecin, Commande::mnuChiffredaffaire,
-      Commande::mnuSaisirRecette, Commande::mnuSaisirDepense, Commande::mnuModifFraisImporter,
-      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnuexport, Commande::mnubanque,
-      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnurepartition, Commande::mnutotauxfrais,
-      Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
-      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::MnuTableau,
-      Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
-      Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
+      Commande::mnuSaisirRecette, Commande::mnuSaisirDepense, Commande::mnuImporterFrais, Commande::mnuexport,
+      Commande::mnubanque, Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnurepartition,
+      Commande::mnutotauxfrais, Commande::mnuResultatParMedecin, Commande::mnuRecapHon, Commande::mnuStatistiques,
+      Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::mnu2035, Commande::mnucorresp2035,
+      Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
