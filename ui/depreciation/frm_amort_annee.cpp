@@ -54,9 +54,13 @@ FrmAmortAnnee::FrmAmortAnnee(const TableauAmortissementsAnnee& t, const std::str
       if (col >= 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grille->setItem(r, col, item);
     }
-  for (std::size_t col = 0; col < LargeursAmortissementsAnnee.size(); ++col)
-    grille->setColumnWidth(static_cast<int>(col),
-                           static_cast<int>(LargeursAmortissementsAnnee[col] * logicalDpiX() / 1440.0 + 0.5));
+  // The widths of the first columns are a minimum: every cell shows whole.
+  grille->setWordWrap(false);
+  grille->resizeColumnsToContents();
+  for (std::size_t col = 0; col < LargeursAmortissementsAnnee.size(); ++col) {
+    const int minimum = static_cast<int>(LargeursAmortissementsAnnee[col] * logicalDpiX() / 1440.0 + 0.5);
+    if (grille->columnWidth(static_cast<int>(col)) < minimum) grille->setColumnWidth(static_cast<int>(col), minimum);
+  }
 
   auto* imprimer = new QPushButton("&Imprimer", this);
   imprimer->setObjectName("BtImprimer");

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,7 +165,8 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
   for (std::size_t i = 1; i < std::size(ordre); ++i)
     QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
-  connect(liste_, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) { Ouvre(liste_->row(i)); });
+  connect(liste_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { Ouvre(liste_->row(i)); });
+  liste_->installEventFilter(this);
   connect(btModif, &QPushButton::clicked, this, &FrmAmortissements::Modifier);
   connect(btEfface, &QPushButton::clicked, this, &FrmAmortissements::Effacer);
   connect(btCreer, &QPushButton::clicked, this, &FrmAmortissements::Creer);
@@ -186,6 +188,19 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
   ChargeListeDivers(0);
   if (liste_->count() > 0) liste_->setFocus();
   else btCreer->setFocus();
+}
+
+bool FrmAmortissements::eventFilter(QObject* o, QEvent* e) {
+  // Enter on the list opens the selected asset, and only that: the dialog must not go on to
+  // press its default button ("Calculer") on the asset just shown.
+  if (o == liste_ && e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      Ouvre(liste_->currentRow());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 char FrmAmortissements::Separateur() const {

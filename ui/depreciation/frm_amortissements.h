@@ -36,6 +36,9 @@ class FrmAmortissements : public QDialog {
   // then the reminder to save the journal.
   void reject() override;
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   void ChargeListeDivers(int selection);
   // The frame as the widgets hold it, and the widgets showing a frame.

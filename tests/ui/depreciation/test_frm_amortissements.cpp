@@ -37,9 +37,6 @@ class FrmAmortissementsTest : public ::testing::Test {
   std::unique_ptr<FrmAmortissements> f;
   int aides = 0;
 
-  void SetUp() override { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
-  void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
   void Montre() {
     f = std::make_unique<FrmAmortissements>(*c, "Cabinet2008", *dialogues, [this] { ++aides; });
     f->show();
@@ -189,6 +186,21 @@ TEST_F(FrmAmortissementsTest, ModifierEffacerEtQuitterSansEnregistrer) {
 
   Clique("BtAide");
   EXPECT_EQ(aides, 1);
+}
+
+TEST_F(FrmAmortissementsTest, EntreeSurLaListeOuvreLeBienSansRienChanger) {
+  LitContenuBiens(c->Registre, test::LitTout(test::Fixture("depreciation/deux-biens.qjt")));
+  Montre();
+  ASSERT_TRUE(Liste()->hasFocus());
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  QTest::keyClick(Liste(), Qt::Key_Return);
+  EXPECT_EQ(W_<QGroupBox>("FrameBien")->title(), "Modification de :Échographe portable");
+  EXPECT_EQ(Texte(4)->text(), "3000");  // shown as stored, not computed again
+  QTest::keyClick(f.get(), Qt::Key_Escape);
+  EXPECT_EQ(dialogues->textes(),
+            QStringList{"N'oubliez pas d'enregistrer la compta pour enregistrer les amortissements"});
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(c->Modifs.BiensModifies);
 }
 
 TEST_F(FrmAmortissementsTest, RefusEtImpression) {
