@@ -58,9 +58,7 @@ FrmModifTTImport::FrmModifTTImport(Compta& c, ModeTotauxImportes mode, const std
   table_->setHorizontalHeaderLabels(entetes);
   if (grille_.entetesGris)
     table_->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: rgb(192, 192, 192); }");
-  for (int col = 0; col < colonnes; ++col)
-    table_->setColumnWidth(col, static_cast<int>(grille_.largeurs[static_cast<std::size_t>(col)] * logicalDpiX() /
-                                                     1440.0 + 0.5));
+  table_->setWordWrap(false);
 
   txtedit_ = new QLineEdit(table_->viewport());
   txtedit_->setObjectName("Txtedit");
@@ -88,6 +86,13 @@ FrmModifTTImport::FrmModifTTImport(Compta& c, ModeTotauxImportes mode, const std
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   Remplit();
+  // The widths are a minimum: every label and heading shows whole.
+  table_->resizeColumnsToContents();
+  for (int col = 0; col < colonnes; ++col) {
+    const int minimum =
+        static_cast<int>(grille_.largeurs[static_cast<std::size_t>(col)] * logicalDpiX() / 1440.0 + 0.5);
+    if (table_->columnWidth(col) < minimum) table_->setColumnWidth(col, minimum);
+  }
   table_->setCurrentCell(0, ColonneValeur);
   table_->setFocus();
 }
@@ -119,6 +124,14 @@ bool FrmModifTTImport::eventFilter(QObject* o, QEvent* e) {
       if (touche == Qt::Key_Escape) {
         FermeEdition();
         table_->setFocus();
+        return true;
+      }
+      // Up and Down store the value, then move to the row above or below.
+      if (touche == Qt::Key_Up || touche == Qt::Key_Down) {
+        const int r = rangeeEditee_;
+        Valide();
+        const int suivante = r + (touche == Qt::Key_Up ? -1 : 1);
+        if (suivante >= 0 && suivante < table_->rowCount()) table_->setCurrentCell(suivante, ColonneValeur);
         return true;
       }
     } else if (e->type() == QEvent::FocusOut && txtedit_->isVisible()) {

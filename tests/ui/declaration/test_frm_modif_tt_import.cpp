@@ -64,8 +64,13 @@ TEST_F(FrmModifTTImportTest, Regularisations) {
   EXPECT_EQ(c->Regularisations[3].Montant, Monnaie::depuisEntier(-150));
   EXPECT_TRUE(c->Modifs.DonneesModifiees);
   EXPECT_EQ(Valeur(3), "-150");
-  Tape(52, "80");
+  // Down stores the value and goes on to the next row, where typing goes on.
+  Tape(52, "80", Qt::Key_Down);
   EXPECT_EQ(c->Regularisations[95].Montant, Monnaie::depuisEntier(80));
+  EXPECT_EQ(Grille()->currentRow(), 52);
+  QTest::keyClicks(Grille(), "6");
+  QTest::keyClick(Boite(), Qt::Key_Return);
+  EXPECT_EQ(c->Regularisations[96].Montant, Monnaie::depuisEntier(6));
 
   // A decimal value is refused; Escape leaves the value as it was.
   Tape(54, "12,5");
