@@ -48,8 +48,10 @@ std::string Zeros(Monnaie v, int chiffres, char separateur) {
   const __int128 c = n >= 0 ? (n + 50) / 100 : -((-n + 50) / 100);
   const __int128 a = c < 0 ? -c : c;
   std::string entier;
-  for (__int128 e = a / 100; e > 0; e /= 10) entier.insert(entier.begin(), static_cast<char>('0' + static_cast<int>(e % 10)));
-  if (entier.size() < static_cast<std::size_t>(chiffres)) entier.insert(0, static_cast<std::size_t>(chiffres) - entier.size(), '0');
+  for (__int128 e = a / 100; e > 0; e /= 10)
+    entier.insert(entier.begin(), static_cast<char>('0' + static_cast<int>(e % 10)));
+  if (entier.size() < static_cast<std::size_t>(chiffres))
+    entier.insert(0, static_cast<std::size_t>(chiffres) - entier.size(), '0');
   const int centimes = static_cast<int>(a % 100);
   std::string s = c < 0 ? "-" : "";
   s += entier;

@@ -64,16 +64,16 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
   gauche->addWidget(btEfface);
   gauche->addWidget(btCreer);
 
-  cadre_Bien_ = new QGroupBox(this);
-  cadre_Bien_->setObjectName("FrameBien");
-  auto* form = new QFormLayout(cadre_Bien_);
+  cadreBien_ = new QGroupBox(this);
+  cadreBien_->setObjectName("FrameBien");
+  auto* form = new QFormLayout(cadreBien_);
   const char* libelles[NombreChampsBien] = {"Date d'acquisition",   "Nature",          "Prix d'achat TTC",
                                             "Tva récupérable",      "Base d'amortissement",
                                             "Valeur amortissable max", "Pourcentage prof", "Durée amortissement",
                                             "Taux",                 "Date revente",    "Montant revente",
                                             "+ ou - value"};
   for (int k = 0; k < NombreChampsBien; ++k) {
-    texte_[k] = new QLineEdit(cadre_Bien_);
+    texte_[k] = new QLineEdit(cadreBien_);
     texte_[k]->setObjectName(QString("Text(%1)").arg(k));
   }
   texte_[4]->setReadOnly(true);
@@ -88,28 +88,28 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
   const char* noms[] = {"Option1", "Option2", "Option3"};
   const char* textes[] = {"Linéaire", "Dégressif", "sur 12 mois"};
   for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(QString::fromUtf8(textes[i]), cadre_Bien_);
+    auto* o = new QRadioButton(QString::fromUtf8(textes[i]), cadreBien_);
     o->setObjectName(noms[i]);
     options_->addButton(o, i);
     rangeeOptions->addWidget(o);
   }
   form->addRow(rangeeOptions);
   ligne(8);
-  checkProrata_ = new QCheckBox("Prorata temporis  au jour (pas par 1/2 mois)", cadre_Bien_);
+  checkProrata_ = new QCheckBox("Prorata temporis  au jour (pas par 1/2 mois)", cadreBien_);
   checkProrata_->setObjectName("CheckProrata");
-  checkSpec_ = new QCheckBox("Acquis entre 17/10/01 et 31/03/02", cadre_Bien_);
+  checkSpec_ = new QCheckBox("Acquis entre 17/10/01 et 31/03/02", cadreBien_);
   checkSpec_->setObjectName("CheckSpec");
   form->addRow(checkProrata_);
   form->addRow(checkSpec_);
   for (int k : {9, 10, 11}) ligne(k);
-  ckSortir_ = new QCheckBox("Sortir du patrimoine", cadre_Bien_);
+  ckSortir_ = new QCheckBox("Sortir du patrimoine", cadreBien_);
   ckSortir_->setObjectName("CkSortir");
   form->addRow(ckSortir_);
-  pourcentDotation_ = new QLineEdit(cadre_Bien_);
+  pourcentDotation_ = new QLineEdit(cadreBien_);
   pourcentDotation_->setObjectName("Pourcentdotation");
   form->addRow("% pour calcul dotation.", pourcentDotation_);
-  btCalculer_ = Bouton(cadre_Bien_, "BtCalculer", "Calculer");
-  btEnregistrer_ = Bouton(cadre_Bien_, "BtEnregistrer", "Enregistrer");
+  btCalculer_ = Bouton(cadreBien_, "BtCalculer", "Calculer");
+  btEnregistrer_ = Bouton(cadreBien_, "BtEnregistrer", "Enregistrer");
   // Enter in the frame computes the table; saving stays a deliberate click.
   btCalculer_->setDefault(true);
   auto* boutonsCadre = new QHBoxLayout;
@@ -130,7 +130,8 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
     entetes << (bas.isEmpty() ? haut : haut + "\n" + bas);
   }
   grille_->setHorizontalHeaderLabels(entetes);
-  for (int col = 0; col < 2; ++col) grille_->setColumnWidth(col, Pixels(this, LargeursTableau[static_cast<std::size_t>(col)]));
+  for (std::size_t col = 0; col < LargeursTableau.size(); ++col)
+    grille_->setColumnWidth(static_cast<int>(col), Pixels(this, LargeursTableau[col]));
   auto* lt = new QVBoxLayout(cadreTableau);
   lt->addWidget(grille_);
 
@@ -149,7 +150,7 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
 
   auto* haut = new QHBoxLayout;
   haut->addLayout(gauche, 2);
-  haut->addWidget(cadre_Bien_, 3);
+  haut->addWidget(cadreBien_, 3);
   haut->addWidget(cadreTableau, 4);
   auto* l = new QVBoxLayout(this);
   l->addLayout(haut, 1);
@@ -183,7 +184,7 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
 
   amortSCM_->setText(Q(TexteDotationSCM(c_.Registre.DotationSCM)));
   Ecrit(CadreNouveauBien(Separateur()));
-  cadre_Bien_->setTitle(QString());
+  cadreBien_->setTitle(QString());
   ActiveCadre(false);
   ChargeListeDivers(0);
   if (liste_->count() > 0) liste_->setFocus();
@@ -228,7 +229,7 @@ CadreBien FrmAmortissements::Lit() const {
 
 void FrmAmortissements::Ecrit(const CadreBien& c) {
   cadre_ = c;
-  cadre_Bien_->setTitle(Q(c.Titre));
+  cadreBien_->setTitle(Q(c.Titre));
   for (int k = 0; k < NombreChampsBien; ++k) texte_[k]->setText(Q(c.Text[static_cast<std::size_t>(k)]));
   for (int i = 0; i < 3; ++i)
     if (Methodes[i] == c.Option) options_->button(i)->setChecked(true);
@@ -238,17 +239,17 @@ void FrmAmortissements::Ecrit(const CadreBien& c) {
   checkSpec_->setVisible(c.CheckSpecVisible);
   checkProrata_->setVisible(c.CheckProrataVisible);
   pourcentDotation_->setText(Q(c.Pourcentdotation));
-  for (int r = 0; r < LignesTableauAmortissement; ++r)
-    for (int col = 0; col < 5; ++col) {
-      auto* item = new QTableWidgetItem(Q(SansEspaces(c.Grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)])));
+  for (std::size_t r = 0; r < c.Grille.size(); ++r)
+    for (std::size_t col = 0; col < c.Grille[r].size(); ++col) {
+      auto* item = new QTableWidgetItem(Q(SansEspaces(c.Grille[r][col])));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      grille_->setItem(r, col, item);
+      grille_->setItem(static_cast<int>(r), static_cast<int>(col), item);
     }
 }
 
 void FrmAmortissements::ActiveCadre(bool actif) {
   cadreActif_ = actif;
-  cadre_Bien_->setEnabled(actif);
+  cadreBien_->setEnabled(actif);
 }
 
 bool FrmAmortissements::Modifie() const { return cadreActif_ && !(Lit() == affiche_); }
@@ -296,7 +297,7 @@ void FrmAmortissements::Effacer() {
     } else {
       // The asset shown is the one removed: nothing left to save.
       Ecrit(CadreNouveauBien(Separateur()));
-      cadre_Bien_->setTitle(QString());
+      cadreBien_->setTitle(QString());
       placeEditee_ = -1;
       ActiveCadre(false);
     }
@@ -325,7 +326,7 @@ void FrmAmortissements::Enregistrer() {
   if (!r.enregistre) return;
   ChargeListeDivers(r.place);
   Ecrit(CadreNouveauBien(Separateur()));
-  cadre_Bien_->setTitle(QString());
+  cadreBien_->setTitle(QString());
   placeEditee_ = -1;
   ActiveCadre(false);
   liste_->setFocus();

@@ -68,7 +68,7 @@ class FrmAmortissements : public QDialog {
   bool cadreActif_ = false;
 
   QListWidget* liste_;
-  QGroupBox* cadre_Bien_;
+  QGroupBox* cadreBien_;
   std::array<QLineEdit*, NombreChampsBien> texte_{};
   QButtonGroup* options_;
   QCheckBox* checkSpec_;

@@ -46,7 +46,7 @@ void EnvoieRecette(FrmMain& f, FenetresGains& fenetres) {
   Compta& c = t->compta();
   const PlanGrille& plan = t->modele()->contenu().plan;
   const int i = LigneAdressee(c, plan, t->grille()->currentIndex().row());
-  const Ecriture& ligne = i >= 0 ? c.Lignes[static_cast<std::size_t>(plan.mois)][static_cast<std::size_t>(i)] : LigneVide;
+  const Ecriture& ligne = i >= 0 ? c.Lignes[plan.mois][i] : LigneVide;
   EnvoiGain envoi = GainDeRecette(c, ligne, plan.mois);
   if (envoi.refus) {
     d.Message(&f, "QJK", Q(*envoi.refus), Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);

@@ -13,7 +13,8 @@ Monnaie M(std::int64_t dixMilliemes) { return Monnaie::depuisDixMilliemes(dixMil
 Monnaie E(std::int64_t euros) { return Monnaie::depuisEntier(euros); }
 
 GainDivers Gain(int jour, int mois, std::string libelle, Monnaie montant, std::string mode) {
-  return {static_cast<std::int16_t>(jour), std::move(libelle), std::move(mode), montant, static_cast<std::int16_t>(mois)};
+  return {static_cast<std::int16_t>(jour), std::move(libelle), std::move(mode), montant,
+          static_cast<std::int16_t>(mois)};
 }
 
 TEST(GainsDivers, ReponsesAcceptees) {
