@@ -16,5 +16,8 @@ void OuvreFichierCarnolet(FrmMain& f, const QString& fichier);
 // "Modifier les textes d'aide à la saisie", "Récupérer les textes d'aide d'un autre livre"
 // (ui/entry/commandes_aides.cpp).
 void ConnecteCommandesAides(FrmMain& f);
+// The calculators of "&Outils", "&Imprimer..." and "Choix imprimante..."
+// (ui/tools/commandes_outils.cpp).
+void ConnecteCommandesOutils(FrmMain& f);
 
 }  // namespace qjk::ui

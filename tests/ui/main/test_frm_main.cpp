@@ -178,7 +178,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   // Commands whose windows are still to be built; each one connected leaves this list.
   const std::set<Commande> aVenir = {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
-      Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
+      Commande::mnurestaure, Commande::mnuexportcompta,
       Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
       Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
       Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
@@ -189,7 +189,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
       Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::MnuTableau,
       Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
-      Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
+      Commande::mnuGainDiv};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
