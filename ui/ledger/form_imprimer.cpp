@@ -17,10 +17,10 @@
 namespace qjk::ui {
 namespace {
 
+// A focused button is what Enter presses; from a text box, Enter presses the default button.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
   auto* b = new QPushButton(texte, parent);
   b->setObjectName(nom);
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -47,6 +47,7 @@ FormImprimer::FormImprimer(const ContenuGrille& g, const QString& legende, const
   lignes_ = new QLineEdit("30", cadre);
   lignes_->setObjectName("NbLigne");
   auto* imprimer = Bouton(cadre, "BtImprimerTableau", "&Imprimer");
+  imprimer->setDefault(true);
   auto* g1 = new QGridLayout(cadre);
   g1->addWidget(new QLabel("Colonnes/page", cadre), 0, 0);
   g1->addWidget(colonnes_, 0, 1);
@@ -64,6 +65,10 @@ FormImprimer::FormImprimer(const ContenuGrille& g, const QString& legende, const
   bas->addWidget(quitter);
   l->addLayout(bas);
   l->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The column count has the focus, ready to be typed over.
+  colonnes_->setFocus();
+  colonnes_->selectAll();
 
   connect(septColonnes, &QPushButton::clicked, this, [this] { Imprimer(MiseEnPageGrille::HuitColonnes); });
   connect(imprimer, &QPushButton::clicked, this, [this] { Imprimer(MiseEnPageGrille::Pages); });

@@ -28,5 +28,8 @@ void ConnecteCommandesAmortissements(FrmMain& f);
 void ConnecteCommandesTotauxImportes(FrmMain& f);
 // "Gains divers" and "Envoyer la recette dans les gains divers" (ui/entry/commandes_gains.cpp).
 void ConnecteCommandesGains(FrmMain& f);
+// The calculators of "&Outils", "&Imprimer..." and "Choix imprimante..."
+// (ui/tools/commandes_outils.cpp).
+void ConnecteCommandesOutils(FrmMain& f);
 
 }  // namespace qjk::ui

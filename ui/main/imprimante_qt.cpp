@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 
 #include "core/workspace/encodage.h"
@@ -30,6 +31,24 @@ std::string MessageDemarrage(const QPrinter& p) {
   if (p.printerName().isEmpty()) return aucune;
   return "L'imprimante « " + p.printerName().toStdString() + " » n'a pas pu démarrer.";
 }
+
+void ReglePages(QPrinter& p) { p.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter); }
+
+// The QPrinter is a base so that it is built before the printer that paints on it.
+struct SortiePdf {
+  // No printer is asked for: a PDF file needs no print system.
+  QPrinter pdf{QPrinterInfo(), QPrinter::HighResolution};
+};
+
+class ImprimanteFichierPdf : private SortiePdf, public ImprimanteQt {
+ public:
+  explicit ImprimanteFichierPdf(const QString& fichier) : ImprimanteQt(pdf) {
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(fichier);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    ReglePages(pdf);
+  }
+};
 
 }  // namespace
 
@@ -136,12 +155,16 @@ bool ImprimanteQt::FinDocument() {
   return ok;
 }
 
+std::unique_ptr<Imprimante> ImprimantePdf(const QString& fichier) {
+  return std::make_unique<ImprimanteFichierPdf>(fichier);
+}
+
 QPrinter& ImprimanteProgramme() {
   // Kept until the process ends: a printer destroyed by a static destructor would outlive the
   // application it belongs to.
   static QPrinter* p = [] {
     auto* q = new QPrinter(QPrinter::HighResolution);
-    q->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    ReglePages(*q);
     return q;
   }();
   return *p;

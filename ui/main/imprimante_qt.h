@@ -14,6 +14,7 @@
 
 class QPainter;
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace qjk::ui {
@@ -50,6 +51,9 @@ class ImprimanteQt : public Imprimante {
   int colonne_ = 0;  // characters on the line so far
   double y_ = 0;     // top of the line, in device pixels
 };
+
+// A printer writing one PDF file on A4 paper, with the program's margins (qjk-cli).
+std::unique_ptr<Imprimante> ImprimantePdf(const QString& fichier);
 
 // The settings every print command uses (default printer, or what "Choix imprimante..." chose).
 QPrinter& ImprimanteProgramme();

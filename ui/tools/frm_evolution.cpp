@@ -17,10 +17,10 @@
 namespace qjk::ui {
 namespace {
 
+// A focused button is what Enter presses; from a text box, Enter presses the default button.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
   auto* b = new QPushButton(texte, parent);
   b->setObjectName(nom);
-  b->setAutoDefault(false);
   return b;
 }
 

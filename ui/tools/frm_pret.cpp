@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "ui/main/dialogues.h"
 #include "ui/main/imprimante_qt.h"
@@ -17,10 +18,10 @@
 namespace qjk::ui {
 namespace {
 
+// A focused button is what Enter presses; from a text box, Enter presses the default button.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
   auto* b = new QPushButton(texte, parent);
   b->setObjectName(nom);
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -76,6 +77,12 @@ FrmPret::FrmPret(Dialogues& d, QWidget* parent) : QDialog(parent), d_(d) {
   l->addWidget(tableau_, 1);
   l->addLayout(boutons);
   resize(720, 560);
+
+  // Top to bottom, as the boxes show; the amount has the focus.
+  const std::initializer_list<QWidget*> ordre{texte_[0], texte_[1], texte_[2], texte_[3], finDeMois_, texte_[5],
+                                              texte_[6], texte_[4], tableau_, calculer, imprimer, quitter};
+  for (auto w = ordre.begin(); w + 1 != ordre.end(); ++w) setTabOrder(*w, *(w + 1));
+  texte_[0]->setFocus();
 
   connect(calculer, &QPushButton::clicked, this, &FrmPret::Calculer);
   connect(imprimer, &QPushButton::clicked, this, &FrmPret::Imprimer);

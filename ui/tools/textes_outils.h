@@ -17,13 +17,15 @@ inline Separateurs SeparateursUtilisateur() {
   return {l.decimalPoint().toStdString(), l.groupSeparator().toStdString()};
 }
 
-// A read-only table box with its vertical scroll bar, tab stops every eight characters.
+// A read-only table box with its vertical scroll bar, tab stops every eight characters; Tab
+// moves on to the next control.
 inline QPlainTextEdit* BoiteTableau(QWidget* parent, const char* nom) {
   auto* b = new QPlainTextEdit(parent);
   b->setObjectName(nom);
   b->setReadOnly(true);
   b->setLineWrapMode(QPlainTextEdit::NoWrap);
   b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  b->setTabChangesFocus(true);
   return b;
 }
 inline void TabulationsHuitCaracteres(QPlainTextEdit* b) {

@@ -85,6 +85,30 @@ TEST_F(FrmPretTest, RefusAnnonces) {
   EXPECT_EQ(dialogues->textes().last(), "Attention , saisir une année valide");
 }
 
+// The keyboard goes through the boxes as they show, from the amount down; Enter computes and
+// Escape closes.
+TEST_F(FrmPretTest, AuClavierDeHautEnBas) {
+  ASSERT_EQ(f->focusWidget(), Texte(0));
+  QStringList suite;
+  for (int k = 0; k < 11; ++k) {
+    QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+    suite << f->focusWidget()->objectName();
+  }
+  EXPECT_EQ(suite, (QStringList{"Texte(1)", "Texte(2)", "Texte(3)", "Check1", "Texte(5)", "Texte(6)", "Texte(4)",
+                                "Tableau", "BtCalculer", "CommandImprimer", "CommandQuitter"}));
+  // Round to the amount again, and a loan typed without the mouse.
+  QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(f->focusWidget(), Texte(0));
+  for (const char* t : {"1000", "12", "1"}) {
+    QTest::keyClicks(f->focusWidget(), t);
+    QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+  }
+  QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Texte(4)->text(), "1\u202f000,00");  // paid at the start of the month: no interest
+  QTest::keyClick(f->focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(FrmPretTest, ImprimeLesConditionsEtLeTableau) {
   Tape(0, "1000");
   Tape(1, "12");
