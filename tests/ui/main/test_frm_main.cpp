@@ -187,7 +187,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnutotauxfrais,
       Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
       Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::MnuTableau,
-      Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
+      Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement,
       Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
