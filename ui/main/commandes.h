@@ -23,5 +23,12 @@ void ConnecteCommandesBanque(FrmMain& f);
 void ConnecteCommandesSaisie(FrmMain& f);
 // "Voir la 2035" and "Correspondance colonne frais=>2035" (ui/declaration/commandes_2035.cpp).
 void ConnecteCommandes2035(FrmMain& f);
+// "Tableau d'amortissements", "Amortissements de l'année", "Importer amortissements d'une autre
+// compta" (ui/depreciation/commandes_amortissements.cpp).
+void ConnecteCommandesAmortissements(FrmMain& f);
+// The imported totals and regularisations windows (ui/declaration/commandes_totaux_importes.cpp).
+void ConnecteCommandesTotauxImportes(FrmMain& f);
+// "Gains divers" and "Envoyer la recette dans les gains divers" (ui/entry/commandes_gains.cpp).
+void ConnecteCommandesGains(FrmMain& f);
 
 }  // namespace qjk::ui
