@@ -1,6 +1,8 @@
 // The 2035 fills on an open journal.
 #include "core/declaration/journal2035.h"
 
+#include <filesystem>
+
 #include "core/compute/calcul_compta.h"
 
 namespace qjk {
@@ -63,15 +65,28 @@ ResultatRemplissage2035 RemplitGainsDivers(Compta& c) {
   return Note(c, RemplitGainsDivers(c.Declaration2035, c.Version2035, Gains2035(c)));
 }
 
+AmortissementsAnnee Amortissements2035(const TableauAmortissementsAnnee& t) {
+  return {t.TotalAmortissementsAnnee, t.TotalImmobilisationsAnnee};
+}
+
+std::optional<AmortissementsAnnee> AmortissementsAnneeProposee(const Compta& c, std::chrono::year anneeEnCours) {
+  const std::optional<int> annee = AnneeParDefaut(std::filesystem::path(c.NomCompta), anneeEnCours);
+  if (!annee) return std::nullopt;
+  // The separator only shapes the rate column, which the 2035 does not read.
+  return Amortissements2035(CalculeAmortissementsAnnee(c.Registre, *annee, '.'));
+}
+
 void Efface2035(Compta& c) {
   Efface2035(c.Declaration2035, c.Correspondance2035);
   c.Modifs.DonneesModifiees = true;
   c.Modifs.StructureModifiee = true;
 }
 
-ResultatRemplissage2035 RemplitTout2035(Compta& c, [[maybe_unused]] std::chrono::year anneeEnCours) {
+ResultatRemplissage2035 RemplitTout2035(Compta& c, std::chrono::year anneeEnCours) {
   ResultatRemplissage2035 r = RemplitRecettesEtFrais(c, {});
-  for (const ResultatRemplissage2035& suite : {RemplitGainsDivers(c)}) {
+  // A braced list is evaluated in order: depreciation, then gains.
+  for (const ResultatRemplissage2035& suite :
+       {RemplitAmortissements(c, AmortissementsAnneeProposee(c, anneeEnCours)), RemplitGainsDivers(c)}) {
     r.messages.insert(r.messages.end(), suite.messages.begin(), suite.messages.end());
     r.donneesModifiees = r.donneesModifiees || suite.donneesModifiees;
   }

@@ -14,6 +14,7 @@
 #include "core/compute/resultats.h"
 #include "core/declaration/grille2035.h"
 #include "core/declaration/remplissage2035.h"
+#include "core/depreciation/amortissements_annee.h"
 #include "core/workspace/compta.h"
 
 namespace qjk {
@@ -52,6 +53,11 @@ ResultatSaisie2035 ValideSaisie2035(Compta& c, Grille2035& g, Mode2035 mode, int
 // the file keeps.
 ResultatRemplissage2035 RemplitRecettesEtFrais(Compta& c, const ReponsesRecettesEtFrais& r);
 ResultatRemplissage2035 RemplitAmortissements(Compta& c, const std::optional<AmortissementsAnnee>& a);
+// What "Mettre amortissements" takes from the year's depreciation window.
+AmortissementsAnnee Amortissements2035(const TableauAmortissementsAnnee& t);
+// The year's depreciation of c's register for the year its file name proposes; none when the
+// name holds no year.
+std::optional<AmortissementsAnnee> AmortissementsAnneeProposee(const Compta& c, std::chrono::year anneeEnCours);
 ResultatRemplissage2035 RemplitGainsDivers(Compta& c);
 // "Effacer" answered Yes: amounts and correspondence cleared, both files marked modified.
 void Efface2035(Compta& c);
