@@ -17,6 +17,7 @@
 
 #include "core/declaration/annexe2035.h"
 #include "core/main/carnolets.h"
+#include "ui/depreciation/frm_amort_annee.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/imprimante_qt.h"
@@ -323,7 +324,12 @@ void Frm2035::Remplir() {
   Suit(r);
 }
 
-void Frm2035::RecupereAmortissements() { FermeEdition(); }
+void Frm2035::RecupereAmortissements() {
+  FermeEdition();
+  const std::optional<TableauAmortissementsAnnee> t =
+      AmortissementsDeLAnnee(this, c_, NomDuCarnolet(c_.NomCompta), anneeEnCours_, d_);
+  Suit(RemplitAmortissements(c_, t ? std::optional(Amortissements2035(*t)) : std::nullopt));
+}
 
 void Frm2035::RecupereGains() {
   FermeEdition();

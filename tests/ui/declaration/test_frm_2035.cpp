@@ -15,11 +15,13 @@
 #include <functional>
 #include <memory>
 
+#include "core/workspace/fichier_biens.h"
 #include "core/workspace/nombres.h"
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
 #include "tests/ui/tools/imprimante_enregistreuse.h"
 #include "ui/declaration/frm_2035.h"
+#include "ui/depreciation/frm_amort_annee.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/frm_aide.h"
 #include "ui/main/frm_main.h"
@@ -227,6 +229,37 @@ TEST_F(Frm2035Test, CorrespondanceSaisieDansLaLigneDUnFrais) {
     EXPECT_EQ(Case(d, 14, 5), "25");
     EXPECT_TRUE(c().Modifs.StructureModifiee);
     EXPECT_TRUE(c().Declaration2035[13].MontantLigne.estNul());
+  }));
+}
+
+// The register: a car whose 2008 allowance is 4958.33 at 50 % (2479), the practice company's 800,
+// fixed assets 20000.
+TEST_F(Frm2035Test, MettreAmortissementsDeLAnneeDuJournal) {
+  LitContenuBiens(c().Registre, test::LitTout(test::Fixture("depreciation/deux-biens.qjt")));
+  ASSERT_TRUE(AvecFenetre(Commande::mnu2035, [&](Frm2035& d) {
+    // The year's question cancelled: nothing changes.
+    dialogues->Repond("<annuler>");
+    Clique(d, "BtRecupAmortissement");
+    EXPECT_EQ(dialogues->questions().back().texte, "De quelle année?");
+    EXPECT_EQ(dialogues->questions().back().defaut, "2008");
+    EXPECT_EQ(Case(d, 45, 5), "0");
+    EXPECT_TRUE(c().Modifs.aucune());
+
+    // The year's window shows; once closed, its totals go to lines 42 and 50.
+    dialogues->Repond("2008");
+    bool vue = false;
+    QTimer::singleShot(0, [&vue] {
+      auto* a = qobject_cast<FrmAmortAnnee*>(QApplication::activeModalWidget());
+      if (!a) return;
+      vue = true;
+      QTest::mouseClick(a->findChild<QPushButton*>("BtOk"), Qt::LeftButton);
+    });
+    Clique(d, "BtRecupAmortissement");
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(Case(d, 45, 5), "3279");
+    EXPECT_EQ(Case(d, 57, 5), "20000");
+    EXPECT_EQ(c().Declaration2035[42].MontantLigne, Mt("3279"));
+    EXPECT_TRUE(c().Modifs.DonneesModifiees);
   }));
 }
 
