@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "core/compute/calcul_compta.h"
+#include "core/group/proprietes.h"
 #include "core/main/presse_papiers.h"
 #include "ui/ledger/dlg_choix_destination.h"
 #include "ui/ledger/frm_pense_bete.h"
@@ -168,9 +169,8 @@ void FrmTableau::CreeHaut(QWidget* haut) {
   btPenseBete_ = Bouton(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
   btCoche_ = Bouton(haut, "BtCoche", "Solde tt lignes");
   btCoche_->setCheckable(true);
-  // Opening balances, entry dialogs, fee recap, adjustments and analysis come with their windows.
-  for (QPushButton* b : {bt1erJanvier_, btSaisieRecette_, btRecettes_, btSaisieDepense_, btRegularisation_,
-                         btFraisImp_, btBalance_})
+  // Opening balances, entry dialogs and adjustments come with their windows.
+  for (QPushButton* b : {bt1erJanvier_, btSaisieRecette_, btSaisieDepense_, btRegularisation_, btFraisImp_})
     b->setEnabled(false);
   labelMois_ = new QLabel(haut);
   labelMois_->setObjectName("LabelMois");
@@ -202,6 +202,8 @@ void FrmTableau::CreeHaut(QWidget* haut) {
   connect(structures_, &QButtonGroup::idClicked, this, &FrmTableau::ChoisitStructure);
   connect(btCoche_, &QPushButton::clicked, this, [this] { ChoisitCalculSurCoche(!compta().CalculCoche); });
   connect(btPenseBete_, &QPushButton::clicked, this, &FrmTableau::Notes);
+  connect(btRecettes_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuRecapHon); });
+  connect(btBalance_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSomme); });
 }
 
 void FrmTableau::CreeBarreOutils() {
@@ -319,8 +321,7 @@ void FrmTableau::InitialiseAffichageCompta() {
 }
 
 void FrmTableau::AppliqueStyle() {
-  // "Classique" until the journal's properties carry the style.
-  const bool classique = true;
+  const bool classique = StyleClassique(compta());
   modele_->ChoisitStyle(classique);
   const QString fond = classique ? "rgb(213,222,236)" : "rgb(192,255,192)";
   for (QPushButton* b : {btSaisieRecette_, btSaisieDepense_}) b->setStyleSheet("QPushButton { background: " + fond + "; }");
@@ -386,6 +387,7 @@ void FrmTableau::AfficheTableau() {
   grille_->boite()->setFont(police);
   OptionsGrille o;
   o.separateur = Separateur();
+  o.classique = StyleClassique(c);
   modele_->Construit(c, resultats(), vue_, o);
 
   const ContenuGrille& g = modele_->contenu();

@@ -16,5 +16,8 @@ void OuvreFichierCarnolet(FrmMain& f, const QString& fichier);
 // "Modifier les textes d'aide à la saisie", "Récupérer les textes d'aide d'un autre livre"
 // (ui/entry/commandes_aides.cpp).
 void ConnecteCommandesAides(FrmMain& f);
+// The "&Voir Résultats" windows, the expense-totals export and "Propriétés de la compta"
+// (ui/declaration/commandes_resultats.cpp).
+void ConnecteCommandesResultats(FrmMain& f);
 
 }  // namespace qjk::ui

@@ -53,6 +53,7 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   // Commands of the other subsystems, each wired in its own file.
   ConnecteCommandesFichier(*this);
   ConnecteCommandesAides(*this);
+  ConnecteCommandesResultats(*this);
   ConnecteCommandesTableau(*this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::ApplicationShortcut);

@@ -181,13 +181,12 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
       Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
       Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
-      Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
+      Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
       Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuNomMedecin, Commande::mnuChiffredaffaire,
       Commande::mnuSaisirRecette, Commande::mnuSaisirDepense, Commande::mnuModifFraisImporter,
-      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnuexport, Commande::mnubanque,
-      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnurepartition, Commande::mnutotauxfrais,
-      Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
-      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::MnuTableau,
+      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnubanque,
+      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnurepartition, Commande::mnuvoirfraisimportes,
+      Commande::mnuCompare, Commande::MnuTableau,
       Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
       Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
   int elements = 0;

@@ -1,0 +1,18 @@
+// The recap window.
+#include "ui/declaration/frm_recap.h"
+
+#include <QPlainTextEdit>
+
+namespace qjk::ui {
+
+FrmRecap::FrmRecap(const Compta& c, const ResultatsCalcul& r, ModeRecap mode, Dialogues& d, QWidget* parent)
+    : FenetreEtat(d, parent, "Texte", 9, OrientationPage::Paysage) {
+  setObjectName("FrmRecap");
+  const Recapitulatif recap = ConstruitRecap(c, r, mode, SeparateurDecimal());
+  setWindowTitle(QString::fromStdString(recap.titre));
+  MontreEtat(recap.texte);
+  resize(900, 560);
+  boite()->setFocus();
+}
+
+}  // namespace qjk::ui
