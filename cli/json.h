@@ -82,6 +82,16 @@ class EcrivainJson {
   void Valeur(std::int16_t n) { Valeur(static_cast<std::int64_t>(n)); }
   // bool is left out on purpose: stored flags are printed as their stored numbers.
   void Valeur(bool) = delete;
+  // A JSON true or false, for what is not a stored flag.
+  void Booleen(bool b) {
+    Element();
+    tampon_ += b ? "true" : "false";
+  }
+  // null, for a value that is absent (a message box that was not shown).
+  void Nul() {
+    Element();
+    tampon_ += "null";
+  }
 
   template <class T>
   void Membre(std::string_view cle, const T& valeur) {

@@ -217,7 +217,8 @@ std::optional<Ecriture> LigneAPasser(const LigneBanque& l, std::optional<std::in
     e.Destination = *choix;
     e.Origine = 60;
     // An expense column gets its full amount as professional, as a new line typed in the grid does.
-    if ((*choix >= 1 && *choix <= 49) || *choix == 57) e.PourcentPro = Monnaie::depuisEntier(100);
+    if (EstColonneFrais(*choix) || Famille(*choix) == FamilleType::ChargesFacultatives)
+      e.PourcentPro = Monnaie::depuisEntier(100);
   }
   return e;
 }

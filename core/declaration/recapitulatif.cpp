@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/declaration/etats.h"
+#include "core/entry/gains_divers.h"
+#include "core/main/carnolets.h"
 #include "core/depreciation/textes_biens.h"
 #include "core/workspace/types_colonnes.h"
 
@@ -48,29 +50,6 @@ void Rangee(std::string& s, const std::vector<int>& optionnelles, int chiffres, 
   s += Tab;
   s += FormatZeros(total, chiffres, sep);
   s += CRLF;
-}
-
-// The three columns of the gains: cheques, transfers, cash; -1 for another mode.
-int ColonneGain(std::string_view mode) {
-  const std::string_view m = SansEspaces(mode);
-  return m == "C" ? 0 : m == "V" ? 1 : m == "E" ? 2 : -1;
-}
-
-// The rule of the gains' three columns, with a value in column `colonne` (none: -1).
-std::string Colonnes(int colonne, const std::string& valeur) {
-  std::string s;
-  for (int i = 0; i < 3; ++i) {
-    s += i == 0 ? "\t!" : "!";
-    if (i == colonne) {
-      s += valeur;
-      s += Tab;
-    } else {
-      s += "\t\t";
-    }
-  }
-  // The last column closes with its value or nothing, as the rule of the month line.
-  while (!s.empty() && s.back() == Tab) s.pop_back();
-  return s;
 }
 
 }  // namespace
@@ -120,74 +99,13 @@ Recapitulatif RecapHonoraires(const Compta& c, const ResultatsCalcul& r, char se
   return recap;
 }
 
-Recapitulatif RecapGainsDivers(const Compta& c, char sep) {
-  Recapitulatif recap;
-  recap.titre = "Gains divers de " + c.NomCompta;
-  std::string& s = recap.texte;
-  s += CRLF;
-  s += "          GAINS DIVERS";
-  s += CRLF;
-  s += CRLF;
-  s += std::string(34, ' ');
-  s += c.ListeRecettes[2];
-  s += ".       ";
-  s += c.ListeRecettes[3];
-  s += ".      ";
-  s += c.ListeRecettes[4];
-  s += ". .";
-  s += CRLF;
-  s += CRLF;
-
-  // The gains are the records before the first blank (or "0") label, as everywhere else.
-  int n = 0;
-  while (n < NombreGainsDivers) {
-    const std::string_view libelle = SansEspaces(c.GainsDivers[n].Libelle);
-    if (libelle.empty() || libelle == "0") break;
-    ++n;
-  }
-  const std::string regle = Colonnes(-1, {});
-  Monnaie totaux[3];
-  for (int m = 1; m <= NombreMois; ++m) {
-    s += ' ';
-    s += Ajuste(NomsMois[m], 12);
-    s += "\t\t";
-    s += regle;
-    s += CRLF;
-    for (int i = 0; i < n; ++i) {
-      const GainDivers& g = c.GainsDivers[i];
-      const int colonne = ColonneGain(g.Mode);
-      if (g.Mois != m || colonne < 0) continue;
-      totaux[colonne] += g.Montant;
-      s += "     ";
-      s += AvecPoints(SansEspaces(g.Libelle), 25);
-      s += Colonnes(colonne, FormatZeros(g.Montant, 5, sep));
-      s += CRLF;
-    }
-    s += std::string(11, ' ');
-    s += "\t\t";
-    s += regle;
-    s += CRLF;
-  }
-  s += "   T1:Total   :";
-  s += "\t\t";
-  std::string ligne;
-  for (int i = 0; i < 3; ++i) {
-    ligne += i == 0 ? "\t!" : "!";
-    ligne += FormatZeros(totaux[i], 6, sep);
-    if (i < 2) ligne += Tab;
-  }
-  s += ligne;
-  s += CRLF;
-  s += CRLF;
-  s += "  Total gains divers année:";
-  s += Tab;
-  s += FormatZeros(totaux[0] + totaux[1] + totaux[2], 6, sep);
-  s += CRLF;
-  return recap;
+Recapitulatif RecapGainsDivers(const Compta& c, std::string_view nomJournal, char sep) {
+  return {TitreListeGainsDivers(nomJournal), ListeGainsDivers(c, sep)};
 }
 
 Recapitulatif ConstruitRecap(const Compta& c, const ResultatsCalcul& r, ModeRecap mode, char sep) {
-  return mode == ModeRecap::Honoraires ? RecapHonoraires(c, r, sep) : RecapGainsDivers(c, sep);
+  if (mode == ModeRecap::Honoraires) return RecapHonoraires(c, r, sep);
+  return RecapGainsDivers(c, NomDuCarnolet(c.NomCompta), sep);
 }
 
 }  // namespace qjk

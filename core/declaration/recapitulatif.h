@@ -25,9 +25,9 @@ struct Recapitulatif {
 };
 
 Recapitulatif RecapHonoraires(const Compta& c, const ResultatsCalcul& r, char separateur);
-// The gains of the list (up to its first blank label) whose month is 1..12 and whose mode is
-// "C", "V" or "E".
-Recapitulatif RecapGainsDivers(const Compta& c, char separateur);
+// The gains window's listing, captioned with the name that window shows (ConstruitRecap: the
+// journal's short name).
+Recapitulatif RecapGainsDivers(const Compta& c, std::string_view nomJournal, char separateur);
 Recapitulatif ConstruitRecap(const Compta& c, const ResultatsCalcul& r, ModeRecap mode, char separateur);
 
 }  // namespace qjk

@@ -84,6 +84,8 @@ CadreBien AfficheBien(const Bien& b, char separateur) {
 CadreBien CadreNouveauBien(char separateur) {
   CadreBien c = AfficheBien(Bien{}, separateur);
   c.Titre = "Création";
+  // "Linéaire" is selected: its day-prorata box shows, as when the option is clicked.
+  c.CheckProrataVisible = true;
   return c;
 }
 

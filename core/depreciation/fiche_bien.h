@@ -46,11 +46,13 @@ struct CadreBien {
   bool CheckProrataVisible = false;
   std::string Pourcentdotation;  // "% pour calcul dotation."
   GrilleTableau Grille{};
+  bool operator==(const CadreBien&) const = default;
 };
 
 // AfficheBien: the frame showing asset b ("Modification de :" and its nature).
 CadreBien AfficheBien(const Bien& b, char separateur);
-// "Créer un nouveau bien": the frame of an empty asset, captioned "Création".
+// "Créer un nouveau bien": the frame of an empty asset, captioned "Création", straight-line
+// with its day-prorata box.
 CadreBien CadreNouveauBien(char separateur);
 // An option button clicked: which ticks show; "sur 12 mois" also types 1 year at 100 %.
 void ChoisitOption(CadreBien& c, MethodeAmortissement option);

@@ -19,6 +19,13 @@ std::vector<ElementListe> ListeOriginesRecette(const Compta& c) {
   return l;
 }
 
+std::vector<ElementListe> ListeOriginesDepense(const Compta& c) {
+  std::vector<ElementListe> l;
+  for (int k = 0; k < NombreTypesColonnes; ++k)
+    if (EstOrigine(k) && !Blanc(c.LibellesColonnes[k])) l.push_back({c.LibellesColonnes[k], static_cast<std::int16_t>(k)});
+  return l;
+}
+
 std::vector<ElementListe> ListeFraisDepense(const Compta& c) {
   std::vector<ElementListe> l = {{"Compte du Praticien", 53},
                                  {"Amortir", 51},

@@ -19,6 +19,9 @@ struct ElementListe {
 
 // Receipt origins 1 to 4 whose label is not blank, then origins 5 and 6 (always offered).
 std::vector<ElementListe> ListeOriginesRecette(const Compta& c);
+// The expense dialog's payment sources: every origin column 60..80 whose label is not blank,
+// coded by its column kind.
+std::vector<ElementListe> ListeOriginesDepense(const Compta& c);
 // "Compte du Praticien", "Amortir", "Retrocéder", "Virement fond SCM", "Charges sociales
 // facultatives", then each expense column whose label is not blank.
 std::vector<ElementListe> ListeFraisDepense(const Compta& c);

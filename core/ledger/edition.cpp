@@ -6,6 +6,7 @@
 #include "core/compute/arrondi.h"
 #include "core/compute/calcul_compta.h"
 #include "core/compute/calcul_ligne.h"
+#include "core/compute/partage.h"
 #include "core/workspace/nombres.h"
 
 namespace qjk {
@@ -176,9 +177,9 @@ std::vector<Choix> ElementsListe(const Compta& c, int k) {
       v = {{"CB", {}}, {"VIR", {}}, {"PRE", {}}, {"TIP", {}}};
       break;
     case FamilleType::MedecinDepot:
+      // The associates the sharing counts: names up to the first blank one.
       v.push_back({"Tous", 0});
-      for (int i = 1; i <= NombreMedecins; ++i)
-        if (nonVide(c.NomsMedecins[i])) v.push_back({c.NomsMedecins[i], i});
+      for (int i = 1, n = NombreAssocies(c); i <= n; ++i) v.push_back({c.NomsMedecins[i], i});
       break;
     case FamilleType::Repartition:
       v = {{"Répartir à part égales", 1}, {"Répartir // mois", 2}, {"Répartir // trimestre", 3},

@@ -99,8 +99,8 @@ TEST_F(CliStructure, MemeLectureDansChaqueCommande) {
   for (const auto& args : commandes) {
     auto r = test::Cli(args);
     EXPECT_EQ(r.code, 1) << args[0];
-    EXPECT_EQ(r.erreurs, "qjk-cli " + args[0] + " : Erreur pas de fichier " + j +
-                             ".qjs  Vérifier que 'structure.qjs' est bien dans le répertoire '\\compta'\n");
+    EXPECT_EQ(r.erreurs, "qjk-cli " + args[0] + " : Erreur pas de fichier " + j + ".qjs  Vérifier que 'Compta 2026.qjs'" +
+                             " est bien dans le répertoire '" + d_.chemin().string() + "'\n");
     EXPECT_TRUE(r.sortie.empty()) << args[0];
   }
   // The lines alone can still be read.

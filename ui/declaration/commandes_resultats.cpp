@@ -28,7 +28,7 @@ void ConnecteCommandesResultats(FrmMain& f) {
   surActive(Commande::mnuResultatParMedecin, resultats);
   surActive(Commande::mnuexport, resultats);
   surActive(Commande::mnuRecapHon, [&f](FrmTableau& t) {
-    FrmRecap w(t.compta(), t.resultats(), ModeRecap::Honoraires, dialogues(), &f);
+    FrmRecap w(RecapHonoraires(t.compta(), t.resultats(), SeparateurDecimal()), dialogues(), &f);
     w.exec();
   });
   surActive(Commande::mnuStatistiques, [&f](FrmTableau& t) {

@@ -3,7 +3,6 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -83,11 +82,6 @@ void FenetreEtat::Imprimer() {
   const std::string texte = etat_;
   const OrientationPage o = orientation_;
   Imprime(this, d_, [&texte, o](Imprimante& p) { return ImprimeEtat(p, texte, o); });
-}
-
-char SeparateurDecimal() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
 }
 
 }  // namespace qjk::ui

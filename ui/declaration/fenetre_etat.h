@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/workspace/imprimante.h"
+#include "ui/group/lignes_medecins.h"  // SeparateurDecimal: the statements' separator on screen
 
 class QHBoxLayout;
 class QPlainTextEdit;
@@ -53,8 +54,5 @@ class FenetreEtat : public QDialog {
   std::string etat_;
   OrientationPage orientation_;
 };
-
-// The user's decimal separator, as the statements write it on screen.
-char SeparateurDecimal();
 
 }  // namespace qjk::ui

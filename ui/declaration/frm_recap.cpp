@@ -5,10 +5,9 @@
 
 namespace qjk::ui {
 
-FrmRecap::FrmRecap(const Compta& c, const ResultatsCalcul& r, ModeRecap mode, Dialogues& d, QWidget* parent)
+FrmRecap::FrmRecap(const Recapitulatif& recap, Dialogues& d, QWidget* parent)
     : FenetreEtat(d, parent, "Texte", 9, OrientationPage::Paysage) {
   setObjectName("FrmRecap");
-  const Recapitulatif recap = ConstruitRecap(c, r, mode, SeparateurDecimal());
   setWindowTitle(QString::fromStdString(recap.titre));
   MontreEtat(recap.texte);
   resize(900, 560);

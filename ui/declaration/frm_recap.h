@@ -1,10 +1,9 @@
-// FrmRecap: the fee recap ("Honoraires") or the miscellaneous gains listing of a journal, as a
-// text report printed in landscape. It reads the last computation and changes nothing.
+// FrmRecap: a recap report of a journal as a text printed in landscape, in either of its modes:
+// the fee recap (menu and the ledger's receipts button) or the miscellaneous gains listing (the
+// gains window). It changes nothing.
 #pragma once
 
-#include "core/compute/resultats.h"
 #include "core/declaration/recapitulatif.h"
-#include "core/workspace/compta.h"
 #include "ui/declaration/fenetre_etat.h"
 
 namespace qjk::ui {
@@ -12,7 +11,8 @@ namespace qjk::ui {
 class FrmRecap : public FenetreEtat {
   Q_OBJECT
  public:
-  FrmRecap(const Compta& c, const ResultatsCalcul& r, ModeRecap mode, Dialogues& d, QWidget* parent = nullptr);
+  // recap: RecapHonoraires or RecapGainsDivers, built with the user's decimal separator.
+  FrmRecap(const Recapitulatif& recap, Dialogues& d, QWidget* parent = nullptr);
 };
 
 }  // namespace qjk::ui

@@ -169,9 +169,11 @@ void FrmTableau::CreeHaut(QWidget* haut) {
   btPenseBete_ = Bouton(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
   btCoche_ = Bouton(haut, "BtCoche", "Solde tt lignes");
   btCoche_->setCheckable(true);
-  // Opening balances, entry dialogs and adjustments come with their windows.
-  for (QPushButton* b : {bt1erJanvier_, btSaisieRecette_, btSaisieDepense_, btRegularisation_, btFraisImp_})
-    b->setEnabled(false);
+  connect(bt1erJanvier_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSolde1janvierGroupe); });
+  connect(btSaisieRecette_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSaisirRecette); });
+  connect(btSaisieDepense_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSaisirDepense); });
+  connect(btRegularisation_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuRegularisation); });
+  connect(btFraisImp_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuModifFraisImporter); });
   labelMois_ = new QLabel(haut);
   labelMois_->setObjectName("LabelMois");
   QFont f = labelMois_->font();
@@ -488,6 +490,25 @@ void FrmTableau::ChoisitOnglet(int k) {
     MontreBoutonsMois(true);
   }
   onglets_->button(k)->setChecked(true);
+}
+
+void FrmTableau::MontreLigne(int m, int p) {
+  if (m < 1 || m > NombreMois) return;
+  auto rangee = [this, p] {
+    const PlanGrille& plan = modele_->contenu().plan;
+    for (int r = 0; r < LignesParMois; ++r)
+      if (plan.ligneDeRangee[r] == p) return r;
+    return -1;
+  };
+  if (vue_.VueTotaux || compta().MoisCourant != m) ChoisitOnglet(m - 1);
+  else AfficheTableau();
+  if (rangee() < 0 && vue_.ModeAffichage != Vue::Tout) ChoisitVue(Vue::Tout);
+  const int r = rangee();
+  if (r < 0) return;
+  const QModelIndex courant = grille_->currentIndex();
+  const QModelIndex i = modele_->index(r, courant.isValid() ? courant.column() : 0);
+  grille_->setCurrentIndex(i);
+  grille_->scrollTo(i);
 }
 
 void FrmTableau::CelluleChangee(const QModelIndex& courant) {

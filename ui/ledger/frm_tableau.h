@@ -53,6 +53,9 @@ class FrmTableau : public QWidget {
   void MiseaJourLigne();
   // Selects tab k: 0..11 a month, 12 the year summary.
   void ChoisitOnglet(int k);
+  // Shows month m (in the full view when the current one hides the line) with line p's row
+  // current, so that a line just entered is seen where it went.
+  void MontreLigne(int m, int p);
 
   // Line commands of the "&Edition" menu, on the line of the current row.
   void CopieLigne();

@@ -16,6 +16,18 @@ void OuvreFichierCarnolet(FrmMain& f, const QString& fichier);
 // "Modifier les textes d'aide à la saisie", "Récupérer les textes d'aide d'un autre livre"
 // (ui/entry/commandes_aides.cpp).
 void ConnecteCommandesAides(FrmMain& f);
+// "Visualiser les fichiers importés des banques" and the button "Banque" (ui/bank/commandes_banque.cpp).
+void ConnecteCommandesBanque(FrmMain& f);
+// "Saisir une recette", "Saisir une dépense", the associates' names and turnovers, the opening
+// balances and the manual split of a line (ui/entry/commandes_saisie.cpp).
+void ConnecteCommandesSaisie(FrmMain& f);
+// "Tableau d'amortissements", "Amortissements de l'année", "Importer amortissements d'une autre
+// compta" (ui/depreciation/commandes_amortissements.cpp).
+void ConnecteCommandesAmortissements(FrmMain& f);
+// The imported totals and regularisations windows (ui/declaration/commandes_totaux_importes.cpp).
+void ConnecteCommandesTotauxImportes(FrmMain& f);
+// "Gains divers" and "Envoyer la recette dans les gains divers" (ui/entry/commandes_gains.cpp).
+void ConnecteCommandesGains(FrmMain& f);
 // The "&Voir Résultats" windows, the expense-totals export and "Propriétés de la compta"
 // (ui/declaration/commandes_resultats.cpp).
 void ConnecteCommandesResultats(FrmMain& f);

@@ -53,6 +53,11 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   // Commands of the other subsystems, each wired in its own file.
   ConnecteCommandesFichier(*this);
   ConnecteCommandesAides(*this);
+  ConnecteCommandesBanque(*this);
+  ConnecteCommandesSaisie(*this);
+  ConnecteCommandesAmortissements(*this);
+  ConnecteCommandesTotauxImportes(*this);
+  ConnecteCommandesGains(*this);
   ConnecteCommandesResultats(*this);
   ConnecteCommandesTableau(*this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -259,7 +264,15 @@ void FrmMain::ListeFenetres(QMenu* menu) {
 
 void FrmMain::AfficheAide() {
   // The program's own help window: it needs no browser on the desktop. One window, brought
-  // to the front when asked again.
+  // to the front when asked again. Asked from a modal dialog, the help belongs to that dialog,
+  // or the modal would block it from being read or scrolled.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != aide_) {
+    auto* f = new FrmAide(modal);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    return;
+  }
   if (!aide_) {
     aide_ = new FrmAide(this);
     aide_->setAttribute(Qt::WA_DeleteOnClose);

@@ -64,7 +64,7 @@ TEST(Recapitulatif, GainsDivers) {
   g[4] = {5, "Prime", "E", Mt("-12.25"), 12};
   g[6] = {6, "Après la fin", "C", Mt("1"), 3};     // after the first blank record
   const Recapitulatif r = ConstruitRecap(*c, c->Resultats, ModeRecapDe("Gains divers"), ',');
-  EXPECT_EQ(r.titre, "Gains divers de /carnolets/Cabinet");
+  EXPECT_EQ(r.titre, "Gains divers de Cabinet");  // the gains window names the journal by its short name
   const auto l = test::LignesEtat(r.texte);
   EXPECT_EQ(l[1], "          GAINS DIVERS");
   EXPECT_EQ(l[3], std::string(34, ' ') + "Chèques.       Espèces.      Virements. .");

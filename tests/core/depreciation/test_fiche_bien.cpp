@@ -60,6 +60,8 @@ TEST(FicheBien, EnregistrerRendLeBienAffiche) {
 TEST(FicheBien, ConversionsDeLEnregistrement) {
   CadreBien c = CadreNouveauBien(',');
   EXPECT_EQ(c.Titre, "Création");
+  EXPECT_TRUE(c.CheckProrataVisible);  // "Linéaire" is selected
+  EXPECT_FALSE(c.CheckSpecVisible);
   c.Text[1] = "  Bureau  ";
   c.Text[4] = "1 500";  // the leading number only
   c.Text[7] = "6.66";

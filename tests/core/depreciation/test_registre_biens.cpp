@@ -14,7 +14,7 @@ Monnaie M(std::int64_t dixMilliemes) { return Monnaie::depuisDixMilliemes(dixMil
 
 TEST(RegistreBiens, EffacerLePremierDeTrois) {
   auto j = test::JournalVide();
-  for (const char* n : {"A", "B", "C"}) j->Registre.Biens[static_cast<std::size_t>(NombreBiens(j->Registre))].Nature = n;
+  for (const char* n : {"A", "B", "C"}) j->Registre.Biens[NombreBiens(j->Registre)].Nature = n;
   EXPECT_EQ(QuestionEffacerBien("A"), "Effacer A ?");
   EffaceBien(*j, 0);
   EXPECT_EQ(ListeDivers(j->Registre), (std::vector<std::string>{"B", "C"}));

@@ -337,6 +337,8 @@ TEST(EditionGrille, ListesDeChoix) {
   EXPECT_EQ(destinations[5], (Choix{"Cpt: 1    Achats", 1}));
   EXPECT_EQ(ElementsListe(*c, 55), (std::vector<Choix>{{"Compte pro", 60}, {"Especes", 61}}));
   EXPECT_EQ(ElementsListe(*c, 97), (std::vector<Choix>{{"Cheques", 93}, {"Liquide", 94}}));
+  // A name after a blank one is not an associate the sharing counts: not offered either.
+  c->NomsMedecins[4] = "Petit";
   EXPECT_EQ(ElementsListe(*c, 109), (std::vector<Choix>{{"Tous", 0}, {"Durand", 1}, {"Martin", 2}}));
   EXPECT_EQ(ElementsListe(*c, 110).back(), (Choix{"Définir manuellement", 5}));
   EXPECT_EQ(ElementsListe(*c, 195).back().texte, "19.6");

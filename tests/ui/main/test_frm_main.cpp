@@ -179,16 +179,11 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   const std::set<Commande> aVenir = {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
       Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
-      Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
-      Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
-      Commande::mnuControle, Commande::mnuerreur, Commande::mnuSolde1janvierGroupe,
-      Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuNomMedecin, Commande::mnuChiffredaffaire,
-      Commande::mnuSaisirRecette, Commande::mnuSaisirDepense, Commande::mnuModifFraisImporter,
-      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnubanque,
-      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnurepartition, Commande::mnuvoirfraisimportes,
-      Commande::mnuCompare, Commande::MnuTableau,
-      Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
-      Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
+      Commande::mnuCherche, Commande::mnumodifStructure, Commande::MnuModifLibelleFrais,
+      Commande::mnumodifrecettes, Commande::MnuRecupDttruct, Commande::mnuControle, Commande::mnuerreur,
+      Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuCalculEspeceND,
+      Commande::mnuVirement, Commande::mnuCompare, Commande::mnu2035, Commande::mnucorresp2035,
+      Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
