@@ -33,5 +33,8 @@ void ConnecteCommandesGains(FrmMain& f);
 // The calculators of "&Outils", "&Imprimer..." and "Choix imprimante..."
 // (ui/tools/commandes_outils.cpp).
 void ConnecteCommandesOutils(FrmMain& f);
+// The "&Voir Résultats" windows, the expense-totals export and "Propriétés de la compta"
+// (ui/declaration/commandes_resultats.cpp).
+void ConnecteCommandesResultats(FrmMain& f);
 
 }  // namespace qjk::ui

@@ -58,6 +58,7 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   ConnecteCommandesAmortissements(*this);
   ConnecteCommandesTotauxImportes(*this);
   ConnecteCommandesGains(*this);
+  ConnecteCommandesResultats(*this);
   ConnecteCommandesTableau(*this);
   ConnecteCommandesOutils(*this);
   ConnecteCommandes2035(*this);

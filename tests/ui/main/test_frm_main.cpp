@@ -180,11 +180,9 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta,
       Commande::mnucopiertout, Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuCherche,
       Commande::mnumodifStructure, Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes,
-      Commande::MnuRecupDttruct, Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur,
-      Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuexport,
-      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnutotauxfrais,
-      Commande::mnuResultatParMedecin, Commande::mnuRecapHon, Commande::mnuStatistiques, Commande::mnuSomme,
-      Commande::mnuDAS2, Commande::mnuCompare};
+      Commande::MnuRecupDttruct, Commande::mnuControle, Commande::mnuerreur, Commande::mnuImporterSolde,
+      Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuCalculEspeceND, Commande::mnuVirement,
+      Commande::mnuCompare};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
