@@ -1,6 +1,6 @@
 // Entry commands of the "&Saisir" menu (and the ledger window's buttons): the receipt and
-// expense dialogs on the active journal, each new line shown selected in its month, and the
-// group commands.
+// expense dialogs on the active journal, each new line shown selected in its month (a series of
+// months redraws the month shown), and the group commands.
 #include <QPointer>
 #include <memory>
 
@@ -14,16 +14,24 @@
 namespace qjk::ui {
 namespace {
 
+// The dialog's lines are shown in the ledger window of its journal as they go in.
+void SuitLesLignes(FrmMain& f, FrmSaisie& d) {
+  QPointer<FrmTableau> fenetre(f.fenetre(d.Slot()));
+  QObject::connect(&d, &FrmSaisie::ligneAjoutee, &d, [fenetre](int mois, int position) {
+    if (fenetre) fenetre->MontreLigne(mois, position);
+  });
+  QObject::connect(&d, &FrmSaisie::lignesAjoutees, &d, [fenetre] {
+    if (fenetre) fenetre->AfficheTableau();
+  });
+  QObject::connect(&d, &FrmSaisie::aideDemandee, &f, [&f] { f.Declenche(Commande::mnuSommaireAide); });
+}
+
 template <class Dialogue>
 void Saisit(FrmMain& f) {
   FrmTableau* t = f.fenetreActive();
   if (!t) return;
   Dialogue d(f.espace(), t->Slot(), &f);
-  QPointer<FrmTableau> fenetre(t);
-  QObject::connect(&d, &FrmSaisie::ligneAjoutee, t, [fenetre](int mois, int position) {
-    if (fenetre) fenetre->MontreLigne(mois, position);
-  });
-  QObject::connect(&d, &FrmSaisie::aideDemandee, &f, [&f] { f.Declenche(Commande::mnuSommaireAide); });
+  SuitLesLignes(f, d);
   d.exec();
 }
 
