@@ -1,14 +1,19 @@
 // Entry commands of the "&Saisir" menu (and the ledger window's buttons): the receipt and
-// expense dialogs on the active journal, each new line shown selected in its month (a series of
-// months redraws the month shown), and the group commands.
+// expense dialogs on the active journal, each new line shown selected in its month, the
+// transfer between two open journals, and the group commands.
 #include <QPointer>
 #include <memory>
 
+#include "core/entry/virement.h"
+#include "core/main/carnolets.h"
+#include "ui/entry/frm_choix_compta.h"
 #include "ui/entry/frm_saisie_depense.h"
 #include "ui/entry/frm_saisie_recette.h"
 #include "ui/group/commandes_groupe.h"
+#include "ui/group/lignes_medecins.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
+#include "ui/main/dialogues.h"
 #include "ui/main/frm_main.h"
 
 namespace qjk::ui {
@@ -35,11 +40,56 @@ void Saisit(FrmMain& f) {
   d.exec();
 }
 
+// Every open ledger window shows its journal as it is now.
+void Rafraichit(FrmMain& f) {
+  for (FrmTableau* t : f.fenetres()) t->AfficheTableau();
+}
+
+void Virement(FrmMain& f) {
+  Espace& e = f.espace();
+  if (e.nombreOuverts() < 2) {
+    dialogues().Message(&f, "QJK", QTexte(MessagesVirement::DeuxComptas), Dialogues::Boutons::Ok,
+                        Dialogues::Icone::Information);
+    return;
+  }
+  const int debit = ChoisitCompta(e, QTexte(MessagesVirement::QuestionDebit), &f);
+  if (debit < 0) return;
+  std::optional<Ecriture> depense;
+  {
+    FrmSaisieDepense d(e, debit, ModeSaisie::Virement, &f);
+    SuitLesLignes(f, d);
+    if (d.exec() != QDialog::Accepted || !d.ligneEcrite()) return;
+    depense = d.ligneEcrite();
+  }
+  Rafraichit(f);
+
+  const QString incomplet =
+      QString::fromStdString(MessageVirementIncomplet(NomDuCarnolet(e.compta(debit).NomCompta), *depense,
+                                                      SeparateurDecimal()));
+  auto abandon = [&] {
+    dialogues().Message(&f, "Attention", incomplet, Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
+  };
+  int credit = -1;
+  while (true) {
+    credit = ChoisitCompta(e, QTexte(MessagesVirement::QuestionCredit), &f);
+    if (credit < 0) return abandon();
+    if (credit != debit) break;
+    dialogues().Message(&f, "QJK", QTexte(MessagesVirement::MemeCompte), Dialogues::Boutons::Ok,
+                        Dialogues::Icone::Avertissement);
+  }
+  FrmSaisieRecette r(e, credit, LigneVirement(*depense), &f);
+  SuitLesLignes(f, r);
+  const bool credite = r.exec() == QDialog::Accepted && r.ligneEcrite();
+  Rafraichit(f);
+  if (!credite) abandon();
+}
+
 }  // namespace
 
 void ConnecteCommandesSaisie(FrmMain& f) {
   f.Connecte(Commande::mnuSaisirRecette, [&f] { Saisit<FrmSaisieRecette>(f); });
   f.Connecte(Commande::mnuSaisirDepense, [&f] { Saisit<FrmSaisieDepense>(f); });
+  f.Connecte(Commande::mnuVirement, [&f] { Virement(f); });
   ConnecteCommandesGroupe(f);
 }
 

@@ -1,5 +1,6 @@
-// Lines written into several months, through the real windows driven with the keyboard: the
-// months frame of the entry dialogs and the line-copy window.
+// Lines written into several months or several journals, through the real windows driven with
+// the keyboard: the months frame of the entry dialogs, the line-copy window, a transfer between
+// two open journals (saved and read again) and a transfer given up on its credit side.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
 #include "ui/entry/cadre_mois.h"
+#include "ui/entry/frm_choix_compta.h"
 #include "ui/entry/frm_recup_ligne.h"
 #include "ui/entry/frm_saisie_depense.h"
 #include "ui/entry/frm_saisie_recette.h"
@@ -224,6 +226,109 @@ TEST_F(SaisiePlusieursTest, FenetreDeCopieDUneLigne) {
            }});
   EXPECT_FALSE(ecrit);
   EXPECT_EQ(NombreLignes(c, 2), 0);
+}
+
+TEST_F(SaisiePlusieursTest, VirementEntreDeuxCarnoletsEnregistresEtRelus) {
+  const int a = Ouvre("Cabinet");
+  const int b = Ouvre("Expertises", true);
+  Commande_(Commande::mnuVirement,
+            {Choisit("Compta à débiter?", "Cabinet"),
+             [&](QDialog& d) {
+               EXPECT_EQ(d.windowTitle(), "Virement: Débiter de Cabinet");
+               // One line, into this journal only.
+               EXPECT_FALSE(Champ<QPushButton>(d, "OKRessaisir")->isVisibleTo(&d));
+               EXPECT_FALSE(Champ<QPushButton>(d, "CommandMultiMois")->isVisibleTo(&d));
+               EXPECT_FALSE(Champ(d, "HT")->isVisibleTo(&d));  // the journal debited has no VAT
+               Tape(d, "15");
+               Touche(d, Qt::Key_Tab);
+               Tape(d, "2");
+               Touche(d, Qt::Key_Tab);
+               Tape(d, "Virement expertises");
+               Touche(d, Qt::Key_Tab);
+               Tape(d, "1 196");
+               Touche(d, Qt::Key_Return);
+             },
+             Choisit("Compta à créditer", "Cabinet"),  // the same journal: refused, asked again
+             Choisit("Compta à créditer", "Expertises"),
+             [&](QDialog& d) {
+               EXPECT_EQ(d.windowTitle(), "Virement: créditer Expertises");
+               EXPECT_FALSE(Champ<QPushButton>(d, "OKbuttomRessaisir")->isVisibleTo(&d));
+               EXPECT_FALSE(Champ<QPushButton>(d, "CommandMultiMois")->isVisibleTo(&d));
+               EXPECT_EQ(Champ(d, "Jour")->text(), "15");
+               EXPECT_EQ(Champ(d, "Mois")->text(), "2");
+               EXPECT_EQ(Champ(d, "Libelle")->text(), "Virement expertises");
+               EXPECT_EQ(Champ(d, "Montant")->text(), "1196");
+               // The journal credited manages VAT: its boxes are shown and follow the amount.
+               EXPECT_TRUE(Champ(d, "HT")->isVisibleTo(&d));
+               EXPECT_EQ(Champ(d, "HT")->text(), "1000");
+               Touche(d, Qt::Key_Return);  // no origin yet
+               EXPECT_TRUE(d.isVisible());
+               EXPECT_EQ(Focus(d), "Origine");
+               Champ<QListWidget>(d, "Origine")->setCurrentRow(2);  // "Virements"
+               Touche(d, Qt::Key_Return);
+             }});
+  EXPECT_EQ(dialogues->textes(),
+            (QStringList{"Attention: ne pas virer sur le même compte!!", "Il faut saisir une origine"}));
+  ASSERT_FALSE(espace->Enregistre(a));
+  ASSERT_FALSE(espace->Enregistre(b));
+
+  auto relu = std::make_unique<Espace>();
+  const int ra = relu->Ouvre(dossier / "Cabinet").slot;
+  const int rb = relu->Ouvre(dossier / "Expertises").slot;
+  ASSERT_GE(ra, 0);
+  ASSERT_GE(rb, 0);
+  const Ecriture& depense = relu->compta(ra).Lignes[2][0];
+  EXPECT_EQ(depense.Jour, 15);
+  EXPECT_EQ(depense.Libelle.sansEspacesFin(), "Virement expertises");
+  EXPECT_EQ(depense.Montant, Mo(1196));
+  EXPECT_EQ(depense.Origine, 60);
+  EXPECT_EQ(depense.Destination, 53);
+  const Ecriture& recette = relu->compta(rb).Lignes[2][0];
+  EXPECT_EQ(recette.Jour, 15);
+  EXPECT_EQ(recette.Libelle.sansEspacesFin(), "Virement expertises");
+  EXPECT_EQ(recette.Montant, Mo(1196));
+  EXPECT_EQ(recette.MontantHT, Mo(1000));
+  EXPECT_EQ(recette.TauxTVA, 1960);
+  EXPECT_EQ(recette.TypeRecette, 95);
+  EXPECT_EQ(NombreLignes(relu->compta(ra), 2), 1);
+  EXPECT_EQ(NombreLignes(relu->compta(rb), 2), 1);
+}
+
+TEST_F(SaisiePlusieursTest, VirementSansCreditLeDit) {
+  // One journal: no transfer.
+  const int a = Ouvre("Cabinet");
+  Commande_(Commande::mnuVirement, {});
+  EXPECT_EQ(dialogues->textes(), QStringList{"Pour faire un virement il faut 2 comptabilités ouvertes au moins."});
+
+  const int b = Ouvre("Remplacement");
+  auto depense = [](QDialog& d) {
+    Champ(d, "Jour")->setText("3");
+    Champ(d, "Libelle")->setText("Vers remplacement");
+    Champ(d, "Montant")->setText("250");
+    QTest::mouseClick(Champ<QPushButton>(d, "OKButton"), Qt::LeftButton);
+  };
+  const QString incomplet =
+      "Virement incomplet : la dépense \"Vers remplacement\" de 250 du 03/01 a été écrite dans la compta Cabinet, "
+      "mais aucune recette n'a été écrite en face.\nSupprimez cette dépense ou saisissez la recette dans l'autre "
+      "compta.";
+  // The receipt dialog left with "&Quitter", then the choice of the journal to credit cancelled.
+  Commande_(Commande::mnuVirement, {Choisit("Compta à débiter?", "Cabinet"), depense,
+                                    Choisit("Compta à créditer", "Remplacement"), [](QDialog& d) {
+                                      QTest::mouseClick(Champ<QPushButton>(d, "CancelButton"), Qt::LeftButton);
+                                    }});
+  Commande_(Commande::mnuVirement, {Choisit("Compta à débiter?", "Cabinet"), depense, [](QDialog& d) {
+                                      QTest::mouseClick(Champ<QPushButton>(d, "BtAnnuler"), Qt::LeftButton);
+                                    }});
+  ASSERT_EQ(dialogues->questions().size(), 3u);
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(dialogues->questions()[i].titre, "Attention");
+    EXPECT_EQ(dialogues->questions()[i].texte, incomplet);
+  }
+  EXPECT_EQ(NombreLignes(espace->compta(a), 1), 2);
+  EXPECT_EQ(NombreLignes(espace->compta(b), 1), 0);
+  // Nothing asked and nothing written when the journal to debit is not chosen.
+  Commande_(Commande::mnuVirement, {[](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }});
+  EXPECT_EQ(dialogues->questions().size(), 3u);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
       Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuImporterSolde,
       Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuexport, Commande::mnuCalculEspeceND,
-      Commande::mnuVirement, Commande::mnutotauxfrais, Commande::mnuResultatParMedecin, Commande::mnuRecapHon,
+      Commande::mnutotauxfrais, Commande::mnuResultatParMedecin, Commande::mnuRecapHon,
       Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare,
       Commande::mnu2035, Commande::mnucorresp2035};
   int elements = 0;
