@@ -1,11 +1,12 @@
 // Entry commands of the "&Saisir" menu (and the ledger window's buttons): the receipt and
-// expense dialogs on the active journal, each new line shown selected in its month, the
-// transfer between two open journals, and the group commands.
+// expense dialogs on the active journal, each new line shown selected in its month, the cash
+// not deposited, the transfer between two open journals, and the group commands.
 #include <QPointer>
 #include <memory>
 
 #include "core/entry/virement.h"
 #include "core/main/carnolets.h"
+#include "ui/entry/frm_calcul_espece_nd.h"
 #include "ui/entry/frm_choix_compta.h"
 #include "ui/entry/frm_saisie_depense.h"
 #include "ui/entry/frm_saisie_recette.h"
@@ -84,11 +85,23 @@ void Virement(FrmMain& f) {
   if (!credite) abandon();
 }
 
+void EspecesNonDeposees(FrmMain& f) {
+  FrmTableau* t = f.fenetreActive();
+  if (!t) return;
+  FrmCalculEspeceND d(f.espace(), t->Slot(), &f);
+  QPointer<FrmTableau> fenetre(t);
+  QObject::connect(&d, &FrmCalculEspeceND::lignesAjoutees, &d, [fenetre] {
+    if (fenetre) fenetre->AfficheTableau();
+  });
+  d.exec();
+}
+
 }  // namespace
 
 void ConnecteCommandesSaisie(FrmMain& f) {
   f.Connecte(Commande::mnuSaisirRecette, [&f] { Saisit<FrmSaisieRecette>(f); });
   f.Connecte(Commande::mnuSaisirDepense, [&f] { Saisit<FrmSaisieDepense>(f); });
+  f.Connecte(Commande::mnuCalculEspeceND, [&f] { EspecesNonDeposees(f); });
   f.Connecte(Commande::mnuVirement, [&f] { Virement(f); });
   ConnecteCommandesGroupe(f);
 }

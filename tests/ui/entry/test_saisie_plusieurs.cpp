@@ -1,6 +1,7 @@
 // Lines written into several months or several journals, through the real windows driven with
 // the keyboard: the months frame of the entry dialogs, the line-copy window, a transfer between
-// two open journals (saved and read again) and a transfer given up on its credit side.
+// two open journals (saved and read again), a transfer given up on its credit side, and the
+// cash not deposited.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
 #include "ui/entry/cadre_mois.h"
+#include "ui/entry/frm_calcul_espece_nd.h"
 #include "ui/entry/frm_choix_compta.h"
 #include "ui/entry/frm_recup_ligne.h"
 #include "ui/entry/frm_saisie_depense.h"
@@ -329,6 +331,43 @@ TEST_F(SaisiePlusieursTest, VirementSansCreditLeDit) {
   // Nothing asked and nothing written when the journal to debit is not chosen.
   Commande_(Commande::mnuVirement, {[](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }});
   EXPECT_EQ(dialogues->questions().size(), 3u);
+}
+
+TEST_F(SaisiePlusieursTest, EspecesNonDeposeesDeMars) {
+  const int s = Ouvre("Cabinet");
+  Compta& c = espace->compta(s);
+  Ecriture depot;
+  depot.Jour = 12;
+  depot.Mois = 3;
+  depot.Libelle = "Dépôt espèces";
+  depot.Montant = depot.MontantHT = Mo(1000);
+  depot.TypeRecette = 96;
+  InsereLigne(c, depot);
+  CalculeCompta(c, espace->resultats(s));
+  principal->fenetre(s)->ChoisitOnglet(2);
+
+  Commande_(Commande::mnuCalculEspeceND,
+            {[&](QDialog& d) {
+              EXPECT_EQ(d.windowTitle(), "Calcul espèces non déposées. (MARS )de Cabinet");
+              EXPECT_TRUE(Champ<QLabel>(d, "Label1")->text().startsWith("Vous avez pris des espèces dans la sacoche\n"));
+              EXPECT_EQ(Champ<QLabel>(d, "ttdeposee")->text(), "1000");
+              EXPECT_EQ(Focus(d), "TTespece");
+              Tape(d, "800");
+              Touche(d, Qt::Key_Return);
+              EXPECT_TRUE(d.isVisible());
+              EXPECT_EQ(NombreLignes(c, 3), 1);
+              Tape(d, "1 200");  // the refused text is selected: typing replaces it
+              Touche(d, Qt::Key_Return);
+              EXPECT_FALSE(d.isVisible());
+            }});
+  EXPECT_EQ(dialogues->textes(), QStringList{"Attention vous avez plus déposé que de recettes."});
+  ASSERT_EQ(NombreLignes(c, 3), 3);
+  EXPECT_EQ(c.Lignes[3][1].Jour, 31);
+  EXPECT_EQ(c.Lignes[3][1].Libelle.sansEspacesFin(), "Dépôt espèces");
+  EXPECT_EQ(c.Lignes[3][1].Montant, Mo(200));
+  EXPECT_EQ(c.Lignes[3][2].Libelle.sansEspacesFin(), "Retrait espèces");
+  EXPECT_EQ(c.Lignes[3][2].Destination, 53);
+  EXPECT_EQ(espace->resultats(s).TotauxMois[3][96], Mo(1200));
 }
 
 }  // namespace

@@ -181,8 +181,8 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuCherche, Commande::mnumodifStructure,
       Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
       Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuImporterSolde,
-      Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuexport, Commande::mnuCalculEspeceND,
-      Commande::mnutotauxfrais, Commande::mnuResultatParMedecin, Commande::mnuRecapHon,
+      Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuexport, Commande::mnutotauxfrais,
+      Commande::mnuResultatParMedecin, Commande::mnuRecapHon,
       Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare,
       Commande::mnu2035, Commande::mnucorresp2035};
   int elements = 0;
