@@ -43,8 +43,9 @@ FrmChoixCompta::FrmChoixCompta(const Espace& espace, const QString& question, QW
 }
 
 void FrmChoixCompta::Choisit() {
+  // The item with the keyboard's focus counts as chosen: Enter on it is the user's choice.
   const QListWidgetItem* item = liste_->currentItem();
-  if (!item || !item->isSelected()) return;
+  if (!item) return;
   slot_ = item->data(Qt::UserRole).toInt();
   accept();
 }

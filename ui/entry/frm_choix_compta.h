@@ -1,5 +1,6 @@
 // FrmChoixCompta: the choice of one of the open journals, the question as caption; "Ok" or a
-// double-click returns the chosen slot, "&Annuler" none. "Ok" without a choice does nothing.
+// double-click returns the chosen slot, "&Annuler" none. "Ok" with no item current (no choice
+// made yet) does nothing.
 #pragma once
 
 #include <QDialog>

@@ -25,6 +25,8 @@ FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, QWidget* parent)
 FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, const Ecriture& virement, QWidget* parent)
     : FrmSaisieRecette(espace, slot, ModeSaisie::Virement, parent) {
   Preremplit(virement);
+  // Day, month, label and amount come from the expense: the origin is what is left to choose.
+  origine_->setFocus();
 }
 
 FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, ModeSaisie mode, QWidget* parent)

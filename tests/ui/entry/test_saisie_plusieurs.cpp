@@ -254,6 +254,7 @@ TEST_F(SaisiePlusieursTest, VirementEntreDeuxCarnoletsEnregistresEtRelus) {
              Choisit("Compta à créditer", "Expertises"),
              [&](QDialog& d) {
                EXPECT_EQ(d.windowTitle(), "Virement: créditer Expertises");
+               EXPECT_EQ(Focus(d), "Origine");  // what is left to choose
                EXPECT_FALSE(Champ<QPushButton>(d, "OKbuttomRessaisir")->isVisibleTo(&d));
                EXPECT_FALSE(Champ<QPushButton>(d, "CommandMultiMois")->isVisibleTo(&d));
                EXPECT_EQ(Champ(d, "Jour")->text(), "15");
