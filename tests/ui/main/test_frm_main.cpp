@@ -181,8 +181,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       Commande::mnucopiertout, Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuCherche,
       Commande::mnumodifStructure, Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes,
       Commande::MnuRecupDttruct, Commande::mnuControle, Commande::mnuerreur, Commande::mnuImporterSolde,
-      Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuCalculEspeceND, Commande::mnuVirement,
-      Commande::mnuCompare};
+      Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuCompare};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
