@@ -21,5 +21,8 @@ void ConnecteCommandesBanque(FrmMain& f);
 // "Saisir une recette", "Saisir une dépense", the associates' names and turnovers, the opening
 // balances and the manual split of a line (ui/entry/commandes_saisie.cpp).
 void ConnecteCommandesSaisie(FrmMain& f);
+// "C&hercher", the validity check, the error finder, the comparison of two journals and the
+// "&Structure" editors and recovery (ui/check/commandes_controle.cpp).
+void ConnecteCommandesControle(FrmMain& f);
 
 }  // namespace qjk::ui

@@ -55,6 +55,7 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   ConnecteCommandesAides(*this);
   ConnecteCommandesBanque(*this);
   ConnecteCommandesSaisie(*this);
+  ConnecteCommandesControle(*this);
   ConnecteCommandesTableau(*this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::ApplicationShortcut);

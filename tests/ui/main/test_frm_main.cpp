@@ -179,14 +179,13 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   const std::set<Commande> aVenir = {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
       Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
-      Commande::mnuGainsD, Commande::mnuCherche, Commande::mnumodifStructure,
-      Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
-      Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur,
+      Commande::mnuGainsD,
+      Commande::mnuProprieteCompta,
       Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuModifFraisImporter,
       Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnuexport,
       Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnutotauxfrais,
       Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
-      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare, Commande::MnuTableau,
+      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::MnuTableau,
       Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
       Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
   int elements = 0;

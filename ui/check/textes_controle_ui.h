@@ -1,0 +1,30 @@
+// What the checking windows share: the user's decimal separator, core statements shown in a box,
+// fixed-pitch fonts, and buttons that Enter does not press unless they are the default.
+#pragma once
+
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPushButton>
+#include <QString>
+#include <string>
+
+namespace qjk::ui {
+
+inline char SeparateurUtilisateur() {
+  const QString p = QLocale().decimalPoint();
+  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
+}
+
+// Core texts end their lines with CR LF; the boxes hold LF.
+inline QString TexteEcran(const std::string& t) { return QString::fromStdString(t).replace("\r\n", "\n"); }
+
+inline QFont PoliceFixe() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+
+inline QPushButton* BoutonControle(QWidget* parent, const char* nom, const QString& texte) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace qjk::ui
