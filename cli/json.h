@@ -87,6 +87,11 @@ class EcrivainJson {
     Element();
     tampon_ += b ? "true" : "false";
   }
+  // null, for a value that is absent (a message box that was not shown).
+  void Nul() {
+    Element();
+    tampon_ += "null";
+  }
 
   template <class T>
   void Membre(std::string_view cle, const T& valeur) {

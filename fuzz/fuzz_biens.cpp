@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/depreciation/fichier_biens.h"
+#include "core/workspace/fichier_biens.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static auto registre = std::make_unique<qjk::RegistreBiens>();

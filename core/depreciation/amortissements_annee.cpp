@@ -55,9 +55,9 @@ std::vector<Bien> BiensAnnee(const RegistreBiens& r, int annee) {
   return biens;
 }
 
-AmortissementsAnnee AfficheAmortissementAnnuel(const std::vector<Bien>& biensAnnee, Monnaie dotationSCM,
+TableauAmortissementsAnnee AfficheAmortissementAnnuel(const std::vector<Bien>& biensAnnee, Monnaie dotationSCM,
                                                char separateur) {
-  AmortissementsAnnee a;
+  TableauAmortissementsAnnee a;
   auto& g = a.grille;
   g.push_back({"No", "Nature", "Date achat", "Prix tt", "Tva", "Valeur hors", "Taux", "Amortis.", "Amortis."});
   g.push_back({"", "des immobil.", "mise en serv", "Tva comprise", "déductible", "Tva déduct", "d'amortis.",
@@ -108,15 +108,16 @@ AmortissementsAnnee AfficheAmortissementAnnuel(const std::vector<Bien>& biensAnn
   return a;
 }
 
-AmortissementsAnnee CalculeAmortissementsAnnee(const RegistreBiens& r, int annee, char separateur) {
+TableauAmortissementsAnnee CalculeAmortissementsAnnee(const RegistreBiens& r, int annee, char separateur) {
   return AfficheAmortissementAnnuel(BiensAnnee(r, annee), r.DotationSCM, separateur);
 }
 
-PageImprimee ImpressionAmortissementsAnnee(const AmortissementsAnnee& a, std::string_view texteAnnee) {
-  PageImprimee page{"System", 10, {}};
-  page.lignes.push_back({"", true});
-  page.lignes.push_back({"             AMORTISSEMENTS DE L'ANNEE :" + std::string(texteAnnee), true});
-  page.lignes.push_back({"", true});
+std::string ImprimeAmortissementsAnnee(Imprimante& p, const TableauAmortissementsAnnee& a,
+                                       std::string_view texteAnnee) {
+  p.Police("System", 10);
+  ImprimeLigne(p, "", true);
+  ImprimeLigne(p, "             AMORTISSEMENTS DE L'ANNEE :" + std::string(texteAnnee), true);
+  ImprimeLigne(p, "", true);
   // Every row is printed, so that the totals show even below a hundred assets' rows.
   constexpr std::array<std::size_t, 7> Colonnes{28, 43, 58, 70, 86, 100, 115};
   for (const RangeeAmortissementsAnnee& r : a.grille) {
@@ -124,9 +125,9 @@ PageImprimee ImpressionAmortissementsAnnee(const AmortissementsAnnee& a, std::st
     ligne.place(1, r[0]);
     ligne.place(5, Ajuste(SansEspaces(r[1]), 20));
     for (std::size_t c = 0; c < Colonnes.size(); ++c) ligne.place(Colonnes[c], SansEspaces(r[c + 2]));
-    page.lignes.push_back(ligne.fin());
+    ImprimeLigne(p, ligne.texte(), false);
   }
-  return page;
+  return TermineDocument(p);
 }
 
 }  // namespace qjk

@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/depreciation/bien.h"
 #include "core/depreciation/textes_biens.h"
+#include "core/workspace/bien.h"
+#include "core/workspace/imprimante.h"
 
 namespace qjk {
 
@@ -36,7 +37,7 @@ std::vector<Bien> BiensAnnee(const RegistreBiens& r, int annee);
 inline constexpr int ColonnesAmortissementsAnnee = 9;
 using RangeeAmortissementsAnnee = std::array<std::string, ColonnesAmortissementsAnnee>;
 
-struct AmortissementsAnnee {
+struct TableauAmortissementsAnnee {
   std::vector<RangeeAmortissementsAnnee> grille;  // two header rows, an asset a row, two empty rows, three totals
   Monnaie TotalImmobilisationsAnnee;              // the value column
   Monnaie TotalAmortissementsAnnee;               // the year's depreciation plus DotationSCM
@@ -44,13 +45,14 @@ struct AmortissementsAnnee {
 
 // AfficheAmortissementAnnuel over biensAnnee (as BiensAnnee gives them). separateur is the
 // desktop's decimal separator, for the rate.
-AmortissementsAnnee AfficheAmortissementAnnuel(const std::vector<Bien>& biensAnnee, Monnaie dotationSCM,
+TableauAmortissementsAnnee AfficheAmortissementAnnuel(const std::vector<Bien>& biensAnnee, Monnaie dotationSCM,
                                                char separateur);
 // Both steps for a year.
-AmortissementsAnnee CalculeAmortissementsAnnee(const RegistreBiens& r, int annee, char separateur);
+TableauAmortissementsAnnee CalculeAmortissementsAnnee(const RegistreBiens& r, int annee, char separateur);
 
-// The page "&Imprimer" prints: the title followed by texteAnnee (the year box as typed), then
-// every grid row.
-PageImprimee ImpressionAmortissementsAnnee(const AmortissementsAnnee& a, std::string_view texteAnnee);
+// "&Imprimer": the title followed by texteAnnee (the year box as typed), then every grid row,
+// one document. Returns the printer's error, empty when printed.
+std::string ImprimeAmortissementsAnnee(Imprimante& p, const TableauAmortissementsAnnee& a,
+                                       std::string_view texteAnnee);
 
 }  // namespace qjk

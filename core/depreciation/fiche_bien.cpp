@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/depreciation/date_saisie.h"
+#include "core/depreciation/registre_biens.h"
 #include "core/workspace/nombres.h"
 
 namespace qjk {
@@ -83,6 +84,8 @@ CadreBien AfficheBien(const Bien& b, char separateur) {
 CadreBien CadreNouveauBien(char separateur) {
   CadreBien c = AfficheBien(Bien{}, separateur);
   c.Titre = "Création";
+  // "Linéaire" is selected: its day-prorata box shows, as when the option is clicked.
+  c.CheckProrataVisible = true;
   return c;
 }
 
@@ -185,9 +188,9 @@ Bien EnregBien(const CadreBien& c) {
   return b;
 }
 
-ResultatEnregistrement Enregistrer(RegistreBiens& r, int indexEdite, const CadreBien& c,
-                                   std::int16_t& biensModifies) {
+ResultatEnregistrement Enregistrer(Compta& compta, int indexEdite, const CadreBien& c) {
   ResultatEnregistrement res;
+  RegistreBiens& r = compta.Registre;
   if (SansEspaces(c.Text[1]).empty()) {
     res.message = "Il faut au moins donner un nom (nature du bien).";
     return res;
@@ -202,7 +205,7 @@ ResultatEnregistrement Enregistrer(RegistreBiens& r, int indexEdite, const Cadre
     place = *libre;
   }
   r.Biens[place] = EnregBien(c);
-  biensModifies = -1;
+  compta.Modifs.BiensModifies = true;
   res.enregistre = true;
   res.place = place;
   res.message =
@@ -211,18 +214,17 @@ ResultatEnregistrement Enregistrer(RegistreBiens& r, int indexEdite, const Cadre
   return res;
 }
 
-PageImprimee FicheImmobilisation(const CadreBien& c) {
-  PageImprimee page{"System", 12, {}};
-  auto& L = page.lignes;
-  auto vide = [&L](bool gras) { L.push_back({"", gras}); };
-  auto rubrique = [&L](std::string_view titre, std::size_t colonne, std::string_view valeur, std::string_view suite,
+std::string ImprimeFicheImmobilisation(Imprimante& p, const CadreBien& c) {
+  auto vide = [&p](bool gras) { ImprimeLigne(p, "", gras); };
+  auto rubrique = [&p](std::string_view titre, std::size_t colonne, std::string_view valeur, std::string_view suite,
                        bool gras) {
-    L.push_back(LigneEnColonnes().place(0, titre).place(colonne, ": ").suite(valeur).suite(suite).fin(gras));
+    ImprimeLigne(p, LigneEnColonnes().place(0, titre).place(colonne, ": ").suite(valeur).suite(suite).texte(), gras);
   };
   const auto& T = c.Text;
 
+  p.Police("System", 12);
   for (int i = 0; i < 4; ++i) vide(true);
-  L.push_back({"                        FICHE D'IMMOBILISATION ET D'AMORTISSEMENT", true});
+  ImprimeLigne(p, "                        FICHE D'IMMOBILISATION ET D'AMORTISSEMENT", true);
   vide(true);
   vide(true);
   rubrique("       Nature", 20, T[1], "", true);
@@ -239,7 +241,7 @@ PageImprimee FicheImmobilisation(const CadreBien& c) {
   vide(false);
   LigneEnColonnes titres;
   titres.place(12, "Année").place(27, "Amort ant").place(43, "Dotat an").place(59, "Valeur résid");
-  L.push_back(titres.fin(true));
+  ImprimeLigne(p, titres.texte(), true);
   vide(false);
   // Every row of the table, the fiftieth included.
   for (const RangeeTableau& g : c.Grille) {
@@ -248,7 +250,7 @@ PageImprimee FicheImmobilisation(const CadreBien& c) {
     LigneEnColonnes ligne;
     constexpr std::array<std::size_t, 5> Colonnes{0, 12, 28, 46, 64};
     for (std::size_t i = 0; i < g.size(); ++i) ligne.place(Colonnes[i], std::string(SansEspaces(g[i])) + "  ");
-    L.push_back(ligne.fin());
+    ImprimeLigne(p, ligne.texte(), false);
   }
   if (!SansEspaces(T[9]).empty()) {
     vide(false);
@@ -256,7 +258,7 @@ PageImprimee FicheImmobilisation(const CadreBien& c) {
     rubrique("       Prix de cession", 30, SansEspaces(T[10]), " € ", false);
     rubrique("       Plus ou moins value", 30, SansEspaces(T[11]), " € ", false);
   }
-  return page;
+  return TermineDocument(p);
 }
 
 }  // namespace qjk

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/depreciation/bien.h"
 #include "core/depreciation/calcul_amortissement.h"
 #include "core/depreciation/textes_biens.h"
+#include "core/workspace/bien.h"
+#include "core/workspace/compta.h"
+#include "core/workspace/imprimante.h"
 
 namespace qjk {
 
@@ -44,11 +46,13 @@ struct CadreBien {
   bool CheckProrataVisible = false;
   std::string Pourcentdotation;  // "% pour calcul dotation."
   GrilleTableau Grille{};
+  bool operator==(const CadreBien&) const = default;
 };
 
 // AfficheBien: the frame showing asset b ("Modification de :" and its nature).
 CadreBien AfficheBien(const Bien& b, char separateur);
-// "Créer un nouveau bien": the frame of an empty asset, captioned "Création".
+// "Créer un nouveau bien": the frame of an empty asset, captioned "Création", straight-line
+// with its day-prorata box.
 CadreBien CadreNouveauBien(char separateur);
 // An option button clicked: which ticks show; "sur 12 mois" also types 1 year at 100 %.
 void ChoisitOption(CadreBien& c, MethodeAmortissement option);
@@ -73,17 +77,17 @@ struct ResultatEnregistrement {
   std::string message;  // the refusal, or the confirmation
   int place = -1;       // where the asset went
 };
-// "Enregistrer": the asset of the frame into place indexEdite, or the first free place for a new
-// one (indexEdite -1); sets biensModifies.
-ResultatEnregistrement Enregistrer(RegistreBiens& r, int indexEdite, const CadreBien& c,
-                                   std::int16_t& biensModifies);
+// "Enregistrer": the asset of the frame into place indexEdite of c's register, or the first
+// free place for a new one (indexEdite -1); sets BiensModifies.
+ResultatEnregistrement Enregistrer(Compta& c, int indexEdite, const CadreBien& cadre);
 
 // Closing the window.
 inline constexpr std::string_view QuestionQuitterSansEnregistrer = "Bien non enregistré, Quitter quand même?";
 inline constexpr std::string_view RappelEnregistrerCompta =
     "N'oubliez pas d'enregistrer la compta pour enregistrer les amortissements";
 
-// The asset sheet "&Imprimer" prints from the frame.
-PageImprimee FicheImmobilisation(const CadreBien& c);
+// "&Imprimer": the asset sheet of the frame, one document. Returns the printer's error, empty
+// when printed.
+std::string ImprimeFicheImmobilisation(Imprimante& p, const CadreBien& c);
 
 }  // namespace qjk

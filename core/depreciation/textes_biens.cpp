@@ -66,15 +66,6 @@ std::string_view SansEspaces(std::string_view t) {
   return t.substr(d, t.find_last_not_of(' ') - d + 1);
 }
 
-std::string PageImprimee::texte() const {
-  std::string s;
-  for (const LigneImprimee& l : lignes) {
-    s += l.texte;
-    s += '\n';
-  }
-  return s;
-}
-
 LigneEnColonnes& LigneEnColonnes::place(std::size_t colonne, std::string_view t) {
   if (t.empty()) return *this;
   // Padding printed before may give way; printed text may not.
@@ -98,10 +89,19 @@ LigneEnColonnes& LigneEnColonnes::suite(std::string_view t) {
   return *this;
 }
 
-LigneImprimee LigneEnColonnes::fin(bool gras) const {
+std::string LigneEnColonnes::texte() const {
   std::string t = texte_;
   t.erase(t.find_last_not_of(' ') + 1);
-  return {std::move(t), gras};
+  return t;
+}
+
+void ImprimeLigne(Imprimante& p, std::string_view texte, bool gras) {
+  p.Gras(gras);
+  if (!texte.empty()) {
+    p.Colonne(1);
+    p.Texte(texte);
+  }
+  p.FinLigne();
 }
 
 }  // namespace qjk

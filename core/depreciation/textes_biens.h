@@ -1,13 +1,14 @@
-// How the asset windows write numbers ("#######0.00" and the like), and printed pages as text:
+// How the asset windows write numbers ("#######0.00" and the like), and their printed lines:
 // lines of a fixed-pitch font where a text placed at print column c starts c characters from the
-// margin. The printer seam and qjk-cli both take these lines as they are.
+// margin, each handed whole to the printer (so a long value pushes the next one along the same
+// line instead of breaking it).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/workspace/imprimante.h"
 #include "core/workspace/monnaie.h"
 
 namespace qjk {
@@ -27,40 +28,25 @@ std::string Ajuste(std::string_view t, std::size_t n);
 // t without its spaces at both ends.
 std::string_view SansEspaces(std::string_view t);
 
-struct LigneImprimee {
-  std::string texte;  // UTF-8, no trailing spaces
-  bool gras = false;
-};
-
-struct PageImprimee {
-  std::string police;  // "System": a fixed-pitch font on paper
-  int taille = 10;     // points
-  std::vector<LigneImprimee> lignes;
-  // The lines joined by line feeds, each ended by one.
-  std::string texte() const;
-};
-
 // One printed line being built: a text at a print column starts there, or one space after what
 // is already printed when that goes past the column (nothing is printed over).
 class LigneEnColonnes {
  public:
   LigneEnColonnes& place(std::size_t colonne, std::string_view t);
   LigneEnColonnes& suite(std::string_view t);  // right after what is printed
-  LigneImprimee fin(bool gras = false) const;
+  // The line, without trailing spaces.
+  std::string texte() const;
 
  private:
   std::string texte_;
   std::size_t largeur_ = 0;  // characters
 };
 
-// What the window shows once the printer has had the page: the success text, or why not.
+// Prints one line built that way from the margin, in bold or not.
+void ImprimeLigne(Imprimante& p, std::string_view texte, bool gras);
+
+// What the windows show once the printer has had the page.
 inline constexpr std::string_view MessageFicheImprimee = "Tableau imprimé";
 inline constexpr std::string_view MessageAmortissementsImprimes = "Amortissements année imprimés";
-inline constexpr std::string_view MessageImprimanteIndisponible =
-    "Impossible d'imprimer : l'imprimante n'a pas pu démarrer.";
-// The text to show once printing is over: the success text only when the printer started.
-inline std::string_view MessageApresImpression(bool imprimanteDemarree, std::string_view succes) {
-  return imprimanteDemarree ? succes : MessageImprimanteIndisponible;
-}
 
 }  // namespace qjk

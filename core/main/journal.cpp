@@ -30,6 +30,8 @@ RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base) {
                                " valeur(s) hors limites, remplacée(s) par leur valeur par défaut.");
   r.lignes = ChargeLignes(c, base);
   for (auto& a : AvertissementsLignes(r.lignes, NomFichier(base, ".qjk"))) r.avertissements.push_back(std::move(a));
+  r.biens = LireBiens(c.Registre, base);
+  for (auto& a : AvertissementsBiens(r.biens, NomFichier(base, ".qjt"))) r.avertissements.push_back(std::move(a));
   r.donnees = ChargeDonnees(c, base);
   const std::string donnees = NomFichier(base, ".qjd");
   if (r.donnees.illisible) r.avertissements.push_back("Le fichier " + donnees + " n'a pas pu être lu.");
@@ -52,6 +54,8 @@ std::optional<std::string> Ecrit(const Compta& c, const std::filesystem::path& b
   if (modifs) modifs->StructureModifiee = false;
   if (auto e = EcritLignes(c, base)) return e;
   if (modifs) modifs->LignesModifiees = false;
+  if (auto e = EcrireBiens(c.Registre, base)) return e;
+  if (modifs) modifs->BiensModifies = false;
   if (auto e = EcritDonnees(c, base)) return e;
   if (modifs) modifs->DonneesModifiees = false;
   if (auto e = EcritAides(c, base)) return e;

@@ -10,6 +10,7 @@
 #include "core/entry/fichier_aides.h"
 #include "core/workspace/compta.h"
 #include "core/workspace/donnees.h"
+#include "core/workspace/fichier_biens.h"
 #include "core/workspace/fichier_lignes.h"
 #include "core/workspace/structure.h"
 
@@ -18,6 +19,7 @@ namespace qjk {
 struct RapportOuverture {
   RapportStructure structure;
   RapportLignes lignes;
+  RapportBiens biens;
   RapportDonnees donnees;
   RapportAides aides;
   // Set when the journal cannot be opened (its structure file is missing or unreadable): the
@@ -28,12 +30,13 @@ struct RapportOuverture {
 };
 
 // Clears c and fills it from the files of the journal at base, as opening does: structure,
-// lines, data, then help texts (the defaults when there is no help-text file). The modified
+// lines, assets, data, then help texts (the defaults when there is no help-text file). The modified
 // flags are cleared afterwards, except StructureModifiee, which says whether the structure
 // reader filled in defaults.
 RapportOuverture ChargeCompta(Compta& c, const std::filesystem::path& base);
 
-// Writes every file of c under c.NomCompta, each clearing its modified flag once written.
+// Writes every file of c under c.NomCompta (structure, lines, assets, data, help texts), each
+// clearing its modified flag once written.
 // Stops at the first failure and returns its message (files already written stay written).
 std::optional<std::string> EnregistreCompta(Compta& c);
 // Writes every file of c under base; c, its name and its flags stay as they are.

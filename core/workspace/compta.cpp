@@ -38,6 +38,7 @@ void InitialiseCompta(Compta& c) {
   c.RepartitionDefaut = 0;
   c.NoJustificatifMax = 0;
   c.OptionsRecettes = "0000000000";
+  VideRegistre(c.Registre);
   c.Version2035 = 0;
   c.Declaration2035.fill({});
   c.FraisImportes.fill({});

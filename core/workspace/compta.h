@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/workspace/aides_saisie.h"
+#include "core/workspace/bien.h"
 #include "core/workspace/donnees.h"
 #include "core/workspace/ecriture.h"
 #include "core/workspace/limites.h"
@@ -75,6 +76,10 @@ struct Compta {
   Monnaie SoldeInitial;
   std::array<Monnaie, NombreMedecins + 1> SoldeInitialMedecin{};  // index 1..10
 
+  // Asset file: the register of depreciable assets, the practice company's allowance and the
+  // option string
+  RegistreBiens Registre;
+
   // Data file: 2035 table, imported totals and regularisations by column kind 0..100, notes
   // by month, and a reserved table kept as read
   std::int16_t Version2035 = 0;  // 0 old layout, 2004
@@ -93,7 +98,7 @@ struct Compta {
   bool modifie() const { return !Modifs.aucune(); }
 };
 
-// Clears the lines, structure, associates, balances and data of c; settings stay.
+// Clears the lines, structure, associates, balances, assets and data of c; settings stay.
 void InitialiseCompta(Compta& c);
 
 enum class Insertion { Faite, MoisPlein };

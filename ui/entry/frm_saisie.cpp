@@ -128,6 +128,8 @@ void FrmSaisie::ChoisitAide(QListWidgetItem* item) {
   if (!item) return;
   libelle_->setText(item->text());
   AideChoisie(item->data(Qt::UserRole).toInt());
+  // The wording is chosen: the amount is what the user types next.
+  montant_->setFocus();
 }
 
 bool FrmSaisie::eventFilter(QObject* o, QEvent* e) {

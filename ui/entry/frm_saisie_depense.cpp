@@ -72,7 +72,10 @@ FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, QWidget* parent)
   const char* const legendes[] = {"cb", "pre", "vir", "tip"};
   for (int i = 0; i < 4; ++i) {
     modes[i] = PetitBouton(this, QString("NC(%1)").arg(i), legendes[i]);
-    connect(modes[i], &QPushButton::clicked, this, [this, i, legendes] { cheque_->setText(legendes[i]); });
+    // Stored as the grid's mode list writes it ("CB", "PRE"...): the search on the mode counts
+    // the case, and would otherwise miss half the lines.
+    connect(modes[i], &QPushButton::clicked, this,
+            [this, i, legendes] { cheque_->setText(QString(legendes[i]).toUpper()); });
   }
   auto* ajouteAide = PetitBouton(this, "BtAjouteAide", "->");
   ajouteAide->setToolTip("Ajouter ce libellé aux textes d'aide");

@@ -168,11 +168,13 @@ void FrmTableau::CreeHaut(QWidget* haut) {
   btPenseBete_ = Bouton(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
   btCoche_ = Bouton(haut, "BtCoche", "Solde tt lignes");
   btCoche_->setCheckable(true);
-  // Fee recap, adjustments and analysis come with their windows.
-  for (QPushButton* b : {btRecettes_, btRegularisation_, btFraisImp_, btBalance_}) b->setEnabled(false);
+  // Fee recap and analysis come with their windows.
+  for (QPushButton* b : {btRecettes_, btBalance_}) b->setEnabled(false);
   connect(bt1erJanvier_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSolde1janvierGroupe); });
   connect(btSaisieRecette_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSaisirRecette); });
   connect(btSaisieDepense_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSaisirDepense); });
+  connect(btRegularisation_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuRegularisation); });
+  connect(btFraisImp_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuModifFraisImporter); });
   labelMois_ = new QLabel(haut);
   labelMois_->setObjectName("LabelMois");
   QFont f = labelMois_->font();

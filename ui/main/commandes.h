@@ -21,6 +21,13 @@ void ConnecteCommandesBanque(FrmMain& f);
 // "Saisir une recette", "Saisir une dépense", the associates' names and turnovers, the opening
 // balances and the manual split of a line (ui/entry/commandes_saisie.cpp).
 void ConnecteCommandesSaisie(FrmMain& f);
+// "Tableau d'amortissements", "Amortissements de l'année", "Importer amortissements d'une autre
+// compta" (ui/depreciation/commandes_amortissements.cpp).
+void ConnecteCommandesAmortissements(FrmMain& f);
+// The imported totals and regularisations windows (ui/declaration/commandes_totaux_importes.cpp).
+void ConnecteCommandesTotauxImportes(FrmMain& f);
+// "Gains divers" and "Envoyer la recette dans les gains divers" (ui/entry/commandes_gains.cpp).
+void ConnecteCommandesGains(FrmMain& f);
 // "C&hercher", the validity check, the error finder, the comparison of two journals and the
 // "&Structure" editors and recovery (ui/check/commandes_controle.cpp).
 void ConnecteCommandesControle(FrmMain& f);

@@ -55,6 +55,9 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   ConnecteCommandesAides(*this);
   ConnecteCommandesBanque(*this);
   ConnecteCommandesSaisie(*this);
+  ConnecteCommandesAmortissements(*this);
+  ConnecteCommandesTotauxImportes(*this);
+  ConnecteCommandesGains(*this);
   ConnecteCommandesControle(*this);
   ConnecteCommandesTableau(*this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/depreciation/amortissements_annee.h"
+#include "core/workspace/imprimante_texte.h"
 
 namespace qjk {
 namespace {
@@ -50,7 +51,7 @@ std::unique_ptr<RegistreBiens> Cabinet() {
 
 TEST(AmortissementsAnnee, GrilleEtTotaux) {
   auto r = Cabinet();
-  AmortissementsAnnee a = CalculeAmortissementsAnnee(*r, 2008, ',');
+  TableauAmortissementsAnnee a = CalculeAmortissementsAnnee(*r, 2008, ',');
   using R = RangeeAmortissementsAnnee;
   const std::vector<R> attendu{
       {"No", "Nature", "Date achat", "Prix tt", "Tva", "Valeur hors", "Taux", "Amortis.", "Amortis."},
@@ -80,7 +81,7 @@ TEST(AmortissementsAnnee, GrilleEtTotaux) {
 TEST(AmortissementsAnnee, SansBienSeuleLaSCM) {
   auto r = std::make_unique<RegistreBiens>();
   r->DotationSCM = E(800);
-  AmortissementsAnnee a = CalculeAmortissementsAnnee(*r, 2008, '.');
+  TableauAmortissementsAnnee a = CalculeAmortissementsAnnee(*r, 2008, '.');
   EXPECT_EQ(a.TotalImmobilisationsAnnee, E(0));
   EXPECT_EQ(a.TotalAmortissementsAnnee, E(800));
   EXPECT_EQ(a.grille.size(), 7u);
@@ -126,9 +127,10 @@ TEST(AmortissementsAnnee, Impression) {
                       {{E(0), E(200)}, {E(200), E(200)}, {E(400), E(200)}});
   r->Biens[0].Taux = E(20);
   r->DotationSCM = E(800);
-  PageImprimee p = ImpressionAmortissementsAnnee(CalculeAmortissementsAnnee(*r, 2008, '.'), "2008");
-  EXPECT_EQ(p.police, "System");
-  EXPECT_EQ(p.taille, 10);
+  ImprimanteTexte p;
+  EXPECT_EQ(ImprimeAmortissementsAnnee(p, CalculeAmortissementsAnnee(*r, 2008, '.'), "2008"), "");
+  ASSERT_EQ(p.documents().size(), 1u);
+  const std::vector<LigneImprimee>& lignes = p.documents()[0].pages.at(0).lignes;
   const std::vector<std::string> attendu{
       "",
       "             AMORTISSEMENTS DE L'ANNEE :2008",
@@ -145,10 +147,12 @@ TEST(AmortissementsAnnee, Impression) {
       Colonnes({{28, "Amort SCM:"}, {115, "800"}}),
       Colonnes({{28, "TT tableau:"}, {70, "1000"}, {115, "200"}}),
       Colonnes({{28, "TT tab+SCM:"}, {115, "1000"}})};
-  ASSERT_EQ(p.lignes.size(), attendu.size());
+  ASSERT_EQ(lignes.size(), attendu.size());
   for (std::size_t i = 0; i < attendu.size(); ++i) {
-    EXPECT_EQ(p.lignes[i].texte, attendu[i]) << "line " << i;
-    EXPECT_EQ(p.lignes[i].gras, i < 3) << "line " << i;
+    EXPECT_EQ(lignes[i].texte, attendu[i]) << "line " << i;
+    EXPECT_EQ(lignes[i].gras, i < 3) << "line " << i;
+    EXPECT_EQ(lignes[i].police, "System");
+    EXPECT_EQ(lignes[i].taille, 10);
   }
 }
 

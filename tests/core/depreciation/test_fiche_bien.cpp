@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "core/depreciation/fiche_bien.h"
-#include "core/depreciation/fichier_biens.h"
+#include "core/depreciation/registre_biens.h"
+#include "core/workspace/fichier_biens.h"
+#include "core/workspace/imprimante_texte.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
 
 namespace qjk {
 namespace {
@@ -57,6 +60,8 @@ TEST(FicheBien, EnregistrerRendLeBienAffiche) {
 TEST(FicheBien, ConversionsDeLEnregistrement) {
   CadreBien c = CadreNouveauBien(',');
   EXPECT_EQ(c.Titre, "Création");
+  EXPECT_TRUE(c.CheckProrataVisible);  // "Linéaire" is selected
+  EXPECT_FALSE(c.CheckSpecVisible);
   c.Text[1] = "  Bureau  ";
   c.Text[4] = "1 500";  // the leading number only
   c.Text[7] = "6.66";
@@ -90,21 +95,20 @@ TEST(FicheBien, OptionSurDouzeMois) {
 }
 
 TEST(FicheBien, CalculerPuisEnregistrerGardeLesMontantsAffiches) {
-  auto r = std::make_unique<RegistreBiens>();
-  std::int16_t modifies = 0;
+  auto j = test::JournalVide();
   CadreBien c = CadreNouveauBien('.');
   c.Text[0] = "20/04/2007";
   c.Text[1] = "Echographe";
   c.Text[2] = "10000";
   c.Text[7] = "5";
   ASSERT_FALSE(CalculerCadre(c, '.'));
-  ResultatEnregistrement res = Enregistrer(*r, -1, c, modifies);
+  ResultatEnregistrement res = Enregistrer(*j, -1, c);
   ASSERT_TRUE(res.enregistre);
   EXPECT_EQ(res.message,
             "Enregistrement dans la liste=OK\nPour enregistrer définitivement dans la compta, sur disque: enregistrer "
             "la COMPTA.");
-  EXPECT_EQ(modifies, -1);
-  const Bien& b = r->Biens[0];
+  EXPECT_TRUE(j->Modifs.BiensModifies);
+  const Bien& b = j->Registre.Biens[0];
   EXPECT_EQ(b.Taux, M(200000));
   // The grid shows 1416.67 for the computed 1416.6666: the table keeps what was shown.
   EXPECT_EQ(b.Tableau[0].Dotation, M(14166700));
@@ -115,47 +119,25 @@ TEST(FicheBien, CalculerPuisEnregistrerGardeLesMontantsAffiches) {
 }
 
 TEST(FicheBien, PlacesDuRegistre) {
-  auto r = std::make_unique<RegistreBiens>();
-  std::int16_t modifies = 0;
+  auto j = test::JournalVide();
+  const RegistreBiens& r = j->Registre;
   CadreBien c = CadreNouveauBien('.');
   c.Text[1] = " ";
-  EXPECT_EQ(Enregistrer(*r, -1, c, modifies).message, "Il faut au moins donner un nom (nature du bien).");
-  EXPECT_EQ(modifies, 0);
+  EXPECT_EQ(Enregistrer(*j, -1, c).message, "Il faut au moins donner un nom (nature du bien).");
+  EXPECT_FALSE(j->Modifs.BiensModifies);
 
   for (int i = 0; i < NombreBiensMax; ++i) {
     c.Text[1] = "Bien " + std::to_string(i);
-    ASSERT_EQ(Enregistrer(*r, -1, c, modifies).place, i);
+    ASSERT_EQ(Enregistrer(*j, -1, c).place, i);
   }
   c.Text[1] = "Le 101e";
-  ResultatEnregistrement plein = Enregistrer(*r, -1, c, modifies);
+  ResultatEnregistrement plein = Enregistrer(*j, -1, c);
   EXPECT_FALSE(plein.enregistre);
   EXPECT_EQ(plein.message, "Il y a 150 biens amortissables");
-  EXPECT_EQ(r->Biens[99].Nature, "Bien 99");
+  EXPECT_EQ(r.Biens[99].Nature, "Bien 99");
   // Modifying an asset of a full register is still possible.
-  EXPECT_EQ(Enregistrer(*r, 99, c, modifies).place, 99);
-  EXPECT_EQ(r->Biens[99].Nature, "Le 101e");
-
-  auto trois = std::make_unique<RegistreBiens>();
-  for (const char* n : {"A", "B", "C"}) trois->Biens[static_cast<std::size_t>(NombreBiens(*trois))].Nature = n;
-  modifies = 0;
-  EffaceBien(*trois, 0, modifies);
-  EXPECT_EQ(ListeDivers(*trois), (std::vector<std::string>{"B", "C"}));
-  EXPECT_FALSE(trois->Biens[2].existe());
-  EXPECT_EQ(modifies, -1);
-  EXPECT_EQ(QuestionEffacerBien("B"), "Effacer B ?");
-}
-
-TEST(FicheBien, DotationSCM) {
-  auto r = std::make_unique<RegistreBiens>();
-  std::int16_t modifies = 0;
-  ChangeDotationSCM(*r, "800,6", modifies);
-  EXPECT_EQ(r->DotationSCM, M(8010000));
-  EXPECT_EQ(modifies, -1);
-  EXPECT_EQ(LitDotationSCM("800.5"), M(8000000));
-  EXPECT_EQ(LitDotationSCM("801.5"), M(8020000));
-  EXPECT_EQ(LitDotationSCM("rien"), M(0));
-  EXPECT_EQ(TexteDotationSCM(M(8000000)), " 800");
-  EXPECT_EQ(TexteDotationSCM(M(-200000)), "-20");
+  EXPECT_EQ(Enregistrer(*j, 99, c).place, 99);
+  EXPECT_EQ(r.Biens[99].Nature, "Le 101e");
 }
 
 TEST(FicheBien, FicheImprimee) {
@@ -163,9 +145,11 @@ TEST(FicheBien, FicheImprimee) {
   c.Text = {"01/01/2007", "Ordinateur", "3000", "0", " 3000", "", "", "3", "33.33", "10/07/2009", "1500", "500"};
   c.Grille[0] = {"1", " 2007", "0.00", "999.90", "2000.10"};
   c.Grille[1] = {"2", " 2008", "999.90", "999.90", "1000.20"};
-  PageImprimee p = FicheImmobilisation(c);
-  EXPECT_EQ(p.police, "System");
-  EXPECT_EQ(p.taille, 12);
+  ImprimanteTexte p;
+  EXPECT_EQ(ImprimeFicheImmobilisation(p, c), "");
+  ASSERT_EQ(p.documents().size(), 1u);
+  ASSERT_EQ(p.documents()[0].pages.size(), 1u);
+  const std::vector<LigneImprimee>& lignes = p.documents()[0].pages[0].lignes;
   const std::vector<std::string> attendu{
       "", "", "", "",
       "                        FICHE D'IMMOBILISATION ET D'AMORTISSEMENT",
@@ -186,23 +170,26 @@ TEST(FicheBien, FicheImprimee) {
       "       Date de cession" + Esp(8) + ": 10/07/2009",
       "       Prix de cession" + Esp(8) + ": 1500 €",
       "       Plus ou moins value" + Esp(4) + ": 500 €"};
-  ASSERT_EQ(p.lignes.size(), attendu.size());
+  ASSERT_EQ(lignes.size(), attendu.size());
   for (std::size_t i = 0; i < attendu.size(); ++i) {
-    EXPECT_EQ(p.lignes[i].texte, attendu[i]) << "line " << i;
-    EXPECT_EQ(p.lignes[i].gras, i < 9 || i == 15) << "line " << i;
+    EXPECT_EQ(lignes[i].texte, attendu[i]) << "line " << i;
+    EXPECT_EQ(lignes[i].gras, i < 9 || i == 15) << "line " << i;
+    EXPECT_EQ(lignes[i].police, "System");
+    EXPECT_EQ(lignes[i].taille, 12);
   }
 
   // Declining balance, not sold: the method in words and no sale lines.
   c.Option = MethodeAmortissement::Degressif;
   c.Text[9] = " ";
-  PageImprimee d = FicheImmobilisation(c);
-  EXPECT_EQ(d.lignes[13].texte, "       Amorti sur" + Esp(13) + ": 3 ans en dégressif");
-  EXPECT_EQ(d.lignes.size(), attendu.size() - 4);
+  EXPECT_EQ(ImprimeFicheImmobilisation(p, c), "");
+  const std::vector<LigneImprimee>& d = p.documents()[1].pages[0].lignes;
+  EXPECT_EQ(d[13].texte, "       Amorti sur" + Esp(13) + ": 3 ans en dégressif");
+  EXPECT_EQ(d.size(), attendu.size() - 4);
 
-  // A printer that does not start is reported, not "Tableau imprimé".
-  EXPECT_EQ(MessageApresImpression(true, MessageFicheImprimee), "Tableau imprimé");
-  EXPECT_EQ(MessageApresImpression(false, MessageFicheImprimee),
-            "Impossible d'imprimer : l'imprimante n'a pas pu démarrer.");
+  // A printer that does not start is reported.
+  p.Refuse("Aucune imprimante n'est prête.");
+  EXPECT_EQ(ImprimeFicheImmobilisation(p, c), "Aucune imprimante n'est prête.");
+  EXPECT_EQ(p.documents().size(), 2u);
 }
 
 }  // namespace

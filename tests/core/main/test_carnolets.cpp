@@ -52,7 +52,8 @@ TEST(Carnolets, CreationDepuisLeModele) {
   DossierTemporaire d;
   auto c = std::make_unique<Compta>();
   ASSERT_FALSE(CreeCompta(*c, d / "Cabinet", OptionsCreation{.professionnel = true, .seulMedecin = false, .tva = true}));
-  for (const char* ext : {".qjs", ".qjk", ".qjd", ".qja"}) EXPECT_TRUE(FichierJournalExiste(d / "Cabinet", ext)) << ext;
+  for (const char* ext : {".qjs", ".qjk", ".qjt", ".qjd", ".qja"})
+    EXPECT_TRUE(FichierJournalExiste(d / "Cabinet", ext)) << ext;
   EXPECT_TRUE(EstProfessionnel(*c));
   EXPECT_TRUE(c->GereTVA);
   EXPECT_TRUE(c->TVACreation);

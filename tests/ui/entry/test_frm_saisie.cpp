@@ -215,7 +215,7 @@ TEST_F(FrmSaisieTest, DepenseEnTVA_BoitesEnPhase_OkRessaisir_Justificatif) {
     QTest::mouseClick(Champ<QPushButton>(d, "CommandJustificatif"), Qt::LeftButton);
     EXPECT_EQ(Champ(d, "Justificatif")->text(), "12");
     QTest::mouseClick(Champ<QPushButton>(d, "NC(0)"), Qt::LeftButton);
-    EXPECT_EQ(Champ(d, "Cheque")->text(), "cb");
+    EXPECT_EQ(Champ(d, "Cheque")->text(), "CB");
     QTest::mouseClick(Champ<QPushButton>(d, "OKRessaisir"), Qt::LeftButton);
     // In, and the dialog ready for the next one of the same day.
     EXPECT_TRUE(d.isVisible());
@@ -248,7 +248,7 @@ TEST_F(FrmSaisieTest, DepenseEnTVA_BoitesEnPhase_OkRessaisir_Justificatif) {
   EXPECT_EQ(remboursement.Destination, 1);
   EXPECT_EQ(remboursement.Origine, 60);
   EXPECT_EQ(remboursement.NoJustificatif, 12);
-  EXPECT_EQ(remboursement.ModePaiement.sansEspacesFin(), "cb");
+  EXPECT_EQ(remboursement.ModePaiement.sansEspacesFin(), "CB");
   EXPECT_EQ(remboursement.ModeRepartition, 1);  // stored in every journal
   const Ecriture& papier = c().Lignes[2][1];
   EXPECT_EQ(papier.Montant, Mo(59.8));
@@ -298,6 +298,8 @@ TEST_F(FrmSaisieTest, TextesDAideEtQuitterSansRien) {
     EXPECT_EQ(Champ(d, "Libelle")->text(), "Loyer cabinet");
     EXPECT_TRUE(Champ<QListWidget>(d, "ListeFrais")->currentItem()->text().endsWith("Loyer"));
     EXPECT_EQ(Champ(d, "Pourcentage")->text(), "100");
+    // The amount is typed next.
+    EXPECT_EQ(QApplication::focusWidget(), Champ(d, "Montant"));
     // "->" keeps a new label with the destination selected.
     Champ(d, "Libelle")->setText("Ménage du cabinet");
     QTest::mouseClick(Champ<QPushButton>(d, "BtAjouteAide"), Qt::LeftButton);

@@ -179,15 +179,12 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   const std::set<Commande> aVenir = {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
       Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuchoiximprimante, Commande::mnuFilePrint,
-      Commande::mnuGainsD,
-      Commande::mnuProprieteCompta,
-      Commande::mnuImporterSolde, Commande::mnuExporSolde, Commande::mnuModifFraisImporter,
-      Commande::mnuImporterFrais, Commande::mnuRegularisation, Commande::mnuexport,
-      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnutotauxfrais,
-      Commande::mnuResultatParMedecin, Commande::mnuvoirfraisimportes, Commande::mnuRecapHon,
-      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::MnuTableau,
-      Commande::MnuAmortissementAn, Commande::MnuImporterAmortissement, Commande::mnu2035, Commande::mnucorresp2035,
-      Commande::mnuGainDiv, Commande::MnuCalculette, Commande::MnuCalculPret, Commande::mnuevolution};
+      Commande::mnuProprieteCompta, Commande::mnuImporterSolde, Commande::mnuExporSolde,
+      Commande::mnuImporterFrais, Commande::mnuexport, Commande::mnuCalculEspeceND, Commande::mnuVirement,
+      Commande::mnutotauxfrais, Commande::mnuResultatParMedecin, Commande::mnuRecapHon,
+      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2,
+      Commande::mnu2035, Commande::mnucorresp2035, Commande::MnuCalculette, Commande::MnuCalculPret,
+      Commande::mnuevolution};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {

@@ -64,8 +64,8 @@ ui::Dialogues::Choix DialoguesScriptes::Message(QWidget*, const QString& titre, 
 }
 
 std::optional<QString> DialoguesScriptes::Saisie(QWidget*, const QString& titre, const QString& invite,
-                                                 const QString&, int longueurMax) {
-  questions_.push_back({"saisie", titre, invite});
+                                                 const QString& defaut, int longueurMax) {
+  questions_.push_back({"saisie", titre, invite, Icone::Aucune, GenreMessage::OuiNon, defaut});
   QString r = Suivante({});
   if (r == "<annuler>") return std::nullopt;
   if (longueurMax > 0) r.truncate(longueurMax);

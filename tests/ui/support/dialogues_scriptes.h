@@ -19,6 +19,7 @@ class DialoguesScriptes : public ui::Dialogues {
     QString texte;
     Icone icone = Icone::Aucune;
     GenreMessage genreQJK = GenreMessage::OuiNon;
+    QString defaut{};  // the answer an input box proposes
   };
 
   // Installs a fresh scripted implementation; the previous one comes back on destruction.

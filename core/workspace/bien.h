@@ -7,10 +7,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/workspace/monnaie.h"
 
@@ -116,22 +114,5 @@ void ChampsLigneAmortissement(L& l, V&& v) {
 void VideRegistre(RegistreBiens& r);
 // Number of assets: the places before the first free one.
 int NombreBiens(const RegistreBiens& r);
-// The list of the window: the nature of each used place, list position = place.
-std::vector<std::string> ListeDivers(const RegistreBiens& r);
-// The first free place among 0..99, none when the register is full.
-std::optional<int> PlaceLibre(const RegistreBiens& r);
-// Removes the asset of place p (0..99): the following ones move one place down. Sets
-// biensModifies, so that closing the journal offers to save the removal.
-void EffaceBien(RegistreBiens& r, int p, std::int16_t& biensModifies);
-// "Effacer <nature> ?", the question asked before removing an asset.
-std::string QuestionEffacerBien(std::string_view nature);
-
-// The allowance of the practice company as typed in "Dotation devant de la SCM": a comma taken
-// as the decimal point, rounded to whole euros (a half to the even neighbour).
-Monnaie LitDotationSCM(std::string_view texte);
-// The text that box shows: " 800", "-20".
-std::string TexteDotationSCM(Monnaie dotation);
-// A change of that box: stores the allowance and sets biensModifies.
-void ChangeDotationSCM(RegistreBiens& r, std::string_view texte, std::int16_t& biensModifies);
 
 }  // namespace qjk

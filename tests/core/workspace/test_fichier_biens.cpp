@@ -1,11 +1,11 @@
 // Asset file: byte-exact round trip of a file in the forms older versions wrote, what the reader
-// keeps from damaged files (cut short, no nature, values out of range, more than 100 assets), saving
-// with its backup, and importing another journal's register.
+// keeps from damaged files (cut short, no nature, values out of range, more than 100 assets), and
+// saving with its backup.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "core/depreciation/fichier_biens.h"
+#include "core/workspace/fichier_biens.h"
 #include "core/workspace/fichiers.h"
 #include "tests/support/fixtures.h"
 
@@ -167,34 +167,6 @@ TEST(FichierBiens, EnregistrementEtSauvegarde) {
   auto relu = Registre();
   EXPECT_TRUE(LireBiens(*relu, d / "Compta2007").lu());
   EXPECT_EQ(*relu, *r);
-}
-
-TEST(FichierBiens, ImportDUneAutreCompta) {
-  test::DossierTemporaire d;
-  test::EcritTout(d / "Autre.qjt", test::LitTout(test::Fixture("depreciation/deux-biens.qjt")));
-  test::EcritTout(d / "Structure.qjt", test::LitTout(test::Fixture("depreciation/deux-biens.qjt")));
-  auto r = Registre();
-  r->Biens[0].Nature = "Le mien";
-  r->DotationSCM = M(5000000);
-  std::int16_t modifies = 0;
-
-  // Refusals change nothing.
-  for (const char* nom : {"Structure.qjk", "Inconnue.qjk"}) {
-    ResultatImportBiens res = ImporteBiens(*r, d / nom, modifies);
-    EXPECT_FALSE(res.importe);
-    EXPECT_TRUE(res.refus);
-    EXPECT_EQ(r->Biens[0].Nature, "Le mien");
-    EXPECT_EQ(modifies, 0);
-  }
-  EXPECT_EQ(*ImporteBiens(*r, d / "Structure.qjk", modifies).refus, "Ne pas utiliser 'structure'");
-
-  ResultatImportBiens res = ImporteBiens(*r, d / "Autre.qjk", modifies);
-  EXPECT_TRUE(res.importe);
-  EXPECT_EQ(modifies, -1);
-  ASSERT_EQ(NombreBiens(*r), 2);
-  EXPECT_EQ(r->Biens[0].Nature, "Voiture, break");
-  EXPECT_EQ(r->DotationSCM, M(0));
-  EXPECT_EQ(r->OptionsCompta, "1011111111");
 }
 
 }  // namespace

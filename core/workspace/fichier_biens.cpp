@@ -1,9 +1,8 @@
-// Reader and writer of the asset file, and the import of another journal's register.
-#include "core/depreciation/fichier_biens.h"
+// Reader and writer of the asset file.
+#include "core/workspace/fichier_biens.h"
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <type_traits>
 
 #include "core/workspace/encodage.h"
@@ -39,9 +38,9 @@ std::string EcritTexte(std::string_view texte) {
 }
 
 // Reads one field per line; after the end of the file it reads nothing and remembers the cut.
-class LecteurChamps {
+class LecteurBien {
  public:
-  LecteurChamps(LecteurLignes& f, int& corriges) : f_(f), corriges_(corriges) {}
+  LecteurBien(LecteurLignes& f, int& corriges) : f_(f), corriges_(corriges) {}
   bool coupe() const { return coupe_; }
 
   template <class T>
@@ -88,9 +87,9 @@ class LecteurChamps {
   bool coupe_ = false;
 };
 
-class EcrivainChamps {
+class EcrivainBien {
  public:
-  explicit EcrivainChamps(std::string& s) : s_(s) {}
+  explicit EcrivainBien(std::string& s) : s_(s) {}
 
   template <class T>
   void operator()(std::string_view, const T& valeur, FormeChamp forme) {
@@ -110,7 +109,7 @@ class EcrivainChamps {
 
 // Reads one asset; false when the file ends inside it.
 bool LitBien(LecteurLignes& f, Bien& b, int& corriges) {
-  LecteurChamps lit(f, corriges);
+  LecteurBien lit(f, corriges);
   ChampsBien(b, lit);
   for (LigneAmortissement& l : b.Tableau) ChampsLigneAmortissement(l, lit);
   return !lit.coupe();
@@ -119,12 +118,6 @@ bool LitBien(LecteurLignes& f, Bien& b, int& corriges) {
 std::size_t NombreLignesFichier(std::string_view octets) {
   if (octets.empty()) return 0;
   return static_cast<std::size_t>(std::count(octets.begin(), octets.end(), '\n')) + (octets.back() != '\n');
-}
-
-bool CommencePar(std::string nom, std::string_view debut) {
-  for (char& c : nom)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return nom.compare(0, debut.size(), debut) == 0;
 }
 
 void OptionsParDefaut(RegistreBiens& r) {
@@ -156,7 +149,7 @@ RapportBiens LitContenuBiens(RegistreBiens& r, std::string_view octets) {
   VideRegistre(r);
   r.OptionsCompta.clear();
   LecteurLignes f(octets);
-  LecteurChamps entete(f, rapport.valeursCorrigees);
+  LecteurBien entete(f, rapport.valeursCorrigees);
   r.DotationSCM = entete.LitMonnaie(f.suivante());
   std::string_view l;
   if (f.suivante(l)) r.OptionsCompta = LitTexte(l);
@@ -207,7 +200,7 @@ std::string ContenuBiens(const RegistreBiens& r) {
   AjouteLigne(s, FormatPourcentFichier(r.DotationSCM));
   AjouteLigne(s, EcritTexte(r.OptionsCompta));
   for (int k = 2; k < LignesEnTete; ++k) AjouteLigne(s, "");
-  EcrivainChamps ecrit(s);
+  EcrivainBien ecrit(s);
   for (int p = 0; p < n; ++p) {
     ChampsBien(r.Biens[p], ecrit);
     for (const LigneAmortissement& l : r.Biens[p].Tableau) ChampsLigneAmortissement(l, ecrit);
@@ -218,34 +211,6 @@ std::string ContenuBiens(const RegistreBiens& r) {
 
 std::optional<std::string> EcrireBiens(const RegistreBiens& r, const std::filesystem::path& base) {
   return EcritFichierJournal(base, ".qjt", ".zjt", ContenuBiens(r));
-}
-
-ResultatImportBiens ImporteBiens(RegistreBiens& r, const std::filesystem::path& fichierChoisi,
-                                 std::int16_t& biensModifies) {
-  ResultatImportBiens res;
-  if (CommencePar(fichierChoisi.filename().string(), "structure")) {
-    res.refus = "Ne pas utiliser 'structure'";
-    return res;
-  }
-  std::filesystem::path base = fichierChoisi;
-  base.replace_extension();
-  const std::string nomFichier = base.filename().string() + ".qjt";
-  auto lu = std::make_unique<RegistreBiens>();
-  const RapportBiens rapport = LireBiens(*lu, base);
-  if (rapport.absent) {
-    res.refus = "Pas d'amortissements à importer : le fichier " + nomFichier + " est introuvable.";
-    return res;
-  }
-  if (rapport.illisible) {
-    res.refus = "Le fichier " + nomFichier + " n'a pas pu être lu.";
-    return res;
-  }
-  r = std::move(*lu);
-  r.DotationSCM = Monnaie{};
-  biensModifies = -1;
-  res.importe = true;
-  res.avertissements = AvertissementsBiens(rapport, nomFichier);
-  return res;
 }
 
 }  // namespace qjk

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/depreciation/bien.h"
+#include "core/workspace/bien.h"
 
 namespace qjk {
 
@@ -44,20 +44,5 @@ std::string ContenuBiens(const RegistreBiens& r);
 // Writes base + ".qjt" (previous version kept as ".zjt"). Returns the error message on failure;
 // the caller then keeps BiensModifies set.
 std::optional<std::string> EcrireBiens(const RegistreBiens& r, const std::filesystem::path& base);
-
-// "Importer amortissements d'une autre compta".
-inline constexpr std::string_view QuestionImportBiens =
-    "Importer les amortissements d'une autre comptabilité ?\n"
-    "Attention les amortissements de la présente compta seront effacés.";
-struct ResultatImportBiens {
-  bool importe = false;                  // r was replaced
-  std::optional<std::string> refus;      // why nothing changed
-  std::vector<std::string> avertissements;  // what the reader met in an imported file
-};
-// Replaces r by the register of the journal whose lines file fichierChoisi the user picked
-// (DotationSCM becomes 0, OptionsCompta is the other journal's) and sets biensModifies. A
-// journal named "structure...", or whose asset file cannot be read, is refused and r stays.
-ResultatImportBiens ImporteBiens(RegistreBiens& r, const std::filesystem::path& fichierChoisi,
-                                 std::int16_t& biensModifies);
 
 }  // namespace qjk
