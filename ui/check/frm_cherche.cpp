@@ -52,10 +52,11 @@ FrmCherche::FrmCherche(const Compta& c, Dialogues& d, QWidget* parent) : QDialog
   mois_ = Boite(this, "Mois", 2);
   libelle_ = Boite(this, "Libelle", 30);
   montant_ = Boite(this, "Montant");
-  justificatif_ = Boite(this, "Justificatif");
-  cheque_ = Boite(this, "Cheque", 20);
+  // Created beside the amount it qualifies, so that Tab reaches it from there.
   ht_ = new QCheckBox("Ht", this);
   ht_->setObjectName("HT");
+  justificatif_ = Boite(this, "Justificatif");
+  cheque_ = Boite(this, "Cheque", 20);
   origine_ = Choix(this, "Origine", ChoixOrigines(c));
   frais_ = Choix(this, "ListeFrais", ChoixDestinations(c));
   recette_ = Choix(this, "OrigineRecette", ChoixRecettes(c));

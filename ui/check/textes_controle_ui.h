@@ -1,12 +1,13 @@
 // What the checking windows share: the user's decimal separator, core statements shown in a box,
-// fixed-pitch fonts, and buttons that Enter does not press unless they are the default.
+// and buttons that Enter does not press unless they are the default.
 #pragma once
 
-#include <QFontDatabase>
 #include <QLocale>
 #include <QPushButton>
 #include <QString>
 #include <string>
+
+#include "ui/main/polices.h"  // PoliceFixe
 
 namespace qjk::ui {
 
@@ -17,8 +18,6 @@ inline char SeparateurUtilisateur() {
 
 // Core texts end their lines with CR LF; the boxes hold LF.
 inline QString TexteEcran(const std::string& t) { return QString::fromStdString(t).replace("\r\n", "\n"); }
-
-inline QFont PoliceFixe() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 inline QPushButton* BoutonControle(QWidget* parent, const char* nom, const QString& texte) {
   auto* b = new QPushButton(texte, parent);

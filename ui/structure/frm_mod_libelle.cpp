@@ -2,6 +2,7 @@
 #include "ui/structure/frm_mod_libelle.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,10 +49,24 @@ FrmModLibelle::FrmModLibelle(Compta& c, ModeLibelle mode, QWidget* parent) : QDi
   resize(520, 560);
 
   connect(liste_, &QListWidget::itemActivated, this, &FrmModLibelle::Choisit);
+  liste_->installEventFilter(this);
   connect(enregistre_, &QPushButton::clicked, this, &FrmModLibelle::Enregistre);
   connect(annule_, &QPushButton::clicked, this, &FrmModLibelle::Annule);
   connect(quitter, &QPushButton::clicked, this, &QDialog::accept);
   Charge(0);
+}
+
+bool FrmModLibelle::eventFilter(QObject* objet, QEvent* e) {
+  // Enter on the list opens the item and stops there: passed on to the dialog, it would press
+  // the save button that opening has just made the default, saving the label unchanged.
+  if (objet == liste_ && e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && liste_->currentItem()) {
+      Choisit(liste_->currentItem());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, e);
 }
 
 void FrmModLibelle::Charge(int selection) {

@@ -23,6 +23,9 @@ class FrmModLibelle : public QDialog {
 
   bool modifie() const { return modifie_; }
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
   void Charge(int selection);
   void Choisit(QListWidgetItem* item);

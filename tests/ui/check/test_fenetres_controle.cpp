@@ -150,7 +150,7 @@ TEST_F(ControleTest, ChercherParLibelleEtParColonne49) {
     const QStringList attendu = {
         "Recherche dans " + QString::fromStdString((dossier / "Cabinet").string()), "  ",
         // Tabs laid out every eight characters, as printed.
-        "05/01:  LOYER CABINET                    800,00 €", "05/02:  Loyer                            800,00 €",
+        "05/01:  LOYER CABINET" + QString(23, ' ') + "800,00 €", "05/02:  Loyer" + QString(31, ' ') + "800,00 €",
         "  ", "Total TTC: 1600,00 €"};
     EXPECT_EQ(Lignes(liste), attendu);
     Clique(d, "CommandImprimer");
@@ -163,7 +163,7 @@ TEST_F(ControleTest, ChercherParLibelleEtParColonne49) {
     frais->setCurrentItem(trouves[0]);
     Clique(d, "BtChercher");
     ASSERT_EQ(liste->count(), 5);
-    EXPECT_EQ(liste->item(2)->text(), "09/02:  Nouvelle rubrique                 12,50 €");
+    EXPECT_EQ(liste->item(2)->text(), "09/02:  Nouvelle rubrique" + QString(20, ' ') + "12,50 €");
   }));
   ASSERT_EQ(imprimante->documents().size(), 1u);
   const auto textes = imprimante->documents()[0].pages[0].textes();
