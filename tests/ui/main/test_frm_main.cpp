@@ -178,10 +178,8 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   // Commands whose windows are still to be built; each one connected leaves this list.
   const std::set<Commande> aVenir = {
       Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta,
-      Commande::mnucopiertout, Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuCherche,
-      Commande::mnumodifStructure, Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes,
-      Commande::MnuRecupDttruct, Commande::mnuControle, Commande::mnuerreur, Commande::mnuImporterSolde,
-      Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuCompare};
+      Commande::mnucopiertout, Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuImporterSolde,
+      Commande::mnuExporSolde, Commande::mnuImporterFrais};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
