@@ -23,27 +23,12 @@
 #include "ui/bank/dlg_choix_ligne.h"
 #include "ui/bank/frm_choix_an.h"
 #include "ui/bank/modele_banque.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  // Enter in the grid must not pass or tick a line: no button is the dialog's default.
-  b->setAutoDefault(false);
-  return b;
-}
-
-// The user's decimal separator, as the ledger window shows amounts.
-char Separateur() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
 
 constexpr int EcartTitre = 8;  // pixels between "&Passer" and the heading
 
@@ -66,11 +51,11 @@ FrmBanque::FrmBanque(Compta& c, Dialogues& d, QWidget* parent) : QDialog(parent)
   }
 
   bandeau_ = new QWidget(this);
-  passer_ = Bouton(bandeau_, "BtPasser", "&Passer");
+  passer_ = BoutonSansEntree(bandeau_, "BtPasser", "&Passer");
   passer_->setToolTip("Copier la ligne de banque de la rangée courante dans la compta.");
-  cocher_ = Bouton(bandeau_, "BtCocher", "&Cocher");
+  cocher_ = BoutonSansEntree(bandeau_, "BtCocher", "&Cocher");
   cocher_->setToolTip("Cocher ou décocher la ligne de compta de la rangée courante.");
-  quitter_ = Bouton(bandeau_, "BtQuitter", "&Quitter");
+  quitter_ = BoutonSansEntree(bandeau_, "BtQuitter", "&Quitter");
   titreCompta_ = new QLabel(Q(TitreLignesCompta), bandeau_);
   titreCompta_->setObjectName("LabelCompta");
   int hauteur = 0;
@@ -171,7 +156,7 @@ void FrmBanque::AfficheLignes(int rangee) {
   const int colonne = std::max(0, grille_->currentIndex().column());
   std::vector<TextesRangeeBanque> textes;
   textes.reserve(rangees_.size());
-  const char separateur = Separateur();
+  const char separateur = SeparateurDecimal();
   for (const RangeeBanque& r : rangees_)
     textes.push_back(AfficheRangee(r, lignes_, c_.Lignes, c_.LibellesColonnes, separateur));
   {

@@ -12,6 +12,7 @@
 
 #include "core/workspace/imprimante_texte.h"
 #include "ui/check/textes_controle_ui.h"
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/imprimante_qt.h"
 
@@ -89,12 +90,12 @@ FrmCherche::FrmCherche(const Compta& c, Dialogues& d, QWidget* parent) : QDialog
   dansCadre->addLayout(formulaire);
   dansCadre->addLayout(listes);
 
-  auto* chercher = BoutonControle(this, "BtChercher", "&Chercher");
+  auto* chercher = BoutonSansEntree(this, "BtChercher", "&Chercher");
   chercher->setDefault(true);
-  auto* raz = BoutonControle(this, "BtRAZ", "&RAZ");
+  auto* raz = BoutonSansEntree(this, "BtRAZ", "&RAZ");
   raz->setToolTip("Efface les critères.");
-  auto* imprimer = BoutonControle(this, "CommandImprimer", "&Imprimer");
-  auto* quitter = BoutonControle(this, "CommandQuitter", "&Quitter");
+  auto* imprimer = BoutonSansEntree(this, "CommandImprimer", "&Imprimer");
+  auto* quitter = BoutonSansEntree(this, "CommandQuitter", "&Quitter");
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(chercher);
   boutons->addWidget(raz);
@@ -127,7 +128,7 @@ void FrmCherche::Chercher() {
   k.origine = Code(origine_);
   k.destination = Code(frais_);
   k.typeRecette = Code(recette_);
-  const ResultatRecherche r = Cherche(c_, k, SeparateurUtilisateur());
+  const ResultatRecherche r = Cherche(c_, k, SeparateurDecimal());
   montant_->setText(QString::fromStdString(r.montant));
   lignes_ = r.lignes;
   liste_->clear();

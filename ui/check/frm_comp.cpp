@@ -20,14 +20,13 @@
 
 #include "core/main/carnolets.h"
 #include "ui/check/textes_controle_ui.h"
+#include "ui/main/controles.h"
 
 namespace qjk::ui {
 namespace {
 
 const QColor Rouge(255, 0, 0);
 const QColor Bleu(0, 0, 255);
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 }  // namespace
 
@@ -87,13 +86,13 @@ FrmComp::FrmComp(const Compta& a, const Compta& b, const Compta& active, QWidget
   };
   auto* boutons = new QHBoxLayout;
   for (const Bouton& x : vues) {
-    QPushButton* bouton = BoutonControle(this, x.nom, QString::fromUtf8(x.texte));
+    QPushButton* bouton = BoutonSansEntree(this, x.nom, QString::fromUtf8(x.texte));
     connect(bouton, &QPushButton::clicked, this, x.action);
     boutons->addWidget(bouton);
     if (std::string_view(x.nom) == "BtTypefrais") boutons->addSpacing(24);
   }
   boutons->addStretch();
-  auto* quitter = BoutonControle(this, "CommandQuitter", "&Quitter");
+  auto* quitter = BoutonSansEntree(this, "CommandQuitter", "&Quitter");
   connect(quitter, &QPushButton::clicked, this, &QDialog::accept);
   boutons->addWidget(quitter);
 

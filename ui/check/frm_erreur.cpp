@@ -9,6 +9,7 @@
 
 #include "core/check/validite.h"
 #include "ui/check/textes_controle_ui.h"
+#include "ui/main/controles.h"
 #include "ui/main/imprimante_qt.h"
 
 namespace qjk::ui {
@@ -32,7 +33,7 @@ FrmErreur::FrmErreur(const Compta& c, const ResultatsCalcul& r, Dialogues& d, QW
   solde_ = b.value_or(Monnaie{});
   std::string s = FormatCourt(solde_);
   for (char& o : s)
-    if (o == '.') o = SeparateurUtilisateur();
+    if (o == '.') o = SeparateurDecimal();
   soldeQJK_->setText(QString::fromStdString(s));
 
   auto rouge = [this](const QString& t) {
@@ -42,10 +43,10 @@ FrmErreur::FrmErreur(const Compta& c, const ResultatsCalcul& r, Dialogues& d, QW
   };
   auto* mois = new QLabel("Mois de " + QString::fromUtf8(NomsMois[mois_].data(), NomsMois[mois_].size()), this);
   mois->setObjectName("LabelMois");
-  auto* chercher = BoutonControle(this, "BtChercher", "&Chercher l'erreur");
+  auto* chercher = BoutonSansEntree(this, "BtChercher", "&Chercher l'erreur");
   chercher->setDefault(true);
-  auto* imprimer = BoutonControle(this, "CommandImprimer", "&Imprimer");
-  auto* quitter = BoutonControle(this, "CommandQuitter", "&Quitter");
+  auto* imprimer = BoutonSansEntree(this, "CommandImprimer", "&Imprimer");
+  auto* quitter = BoutonSansEntree(this, "CommandQuitter", "&Quitter");
 
   auto* gauche = new QVBoxLayout;
   gauche->addWidget(mois);

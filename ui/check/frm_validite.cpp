@@ -7,6 +7,7 @@
 
 #include "core/check/validite.h"
 #include "ui/check/textes_controle_ui.h"
+#include "ui/main/controles.h"
 #include "ui/main/imprimante_qt.h"
 
 namespace qjk::ui {
@@ -21,8 +22,8 @@ FrmValidite::FrmValidite(const std::string& nom, std::string rapport, Dialogues&
   texte_->setLineWrapMode(QPlainTextEdit::NoWrap);
   texte_->setFont(PoliceFixe());
   texte_->setPlainText(TexteEcran(rapport_));
-  auto* imprimer = BoutonControle(this, "CommandImprimer", "&Imprimer");
-  auto* quitter = BoutonControle(this, "BtQuitter", "&Quitter");
+  auto* imprimer = BoutonSansEntree(this, "CommandImprimer", "&Imprimer");
+  auto* quitter = BoutonSansEntree(this, "BtQuitter", "&Quitter");
   quitter->setDefault(true);
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(imprimer);

@@ -18,6 +18,7 @@
 #include "core/declaration/annexe2035.h"
 #include "core/main/carnolets.h"
 #include "ui/depreciation/frm_amort_annee.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/imprimante_qt.h"
@@ -25,25 +26,8 @@
 namespace qjk::ui {
 namespace {
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-char Separateur() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
-
 // The table's colours are Windows values: red + 256 green + 65536 blue.
 QColor Couleur(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-int Pixels(const QWidget* w, int twips) { return static_cast<int>(twips * w->logicalDpiX() / 1440.0 + 0.5); }
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  // Enter in the grid opens or stores a cell: no button is the dialog's default.
-  b->setAutoDefault(false);
-  return b;
-}
 
 QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte) {
   auto* l = new QLabel(texte, parent);
@@ -118,13 +102,13 @@ Frm2035::Frm2035(Compta& c, Mode2035 mode, std::chrono::year anneeEnCours, Dialo
   }
   listeFrais->setVisible(!annexe);
 
-  auto* efface = Bouton(this, "Btefface", "Effacer");
-  auto* remplir = Bouton(this, "BtRemplir", "Mettre recettes et frais");
-  auto* amortissements = Bouton(this, "BtRecupAmortissement", "Mettre amortissements");
-  auto* gains = Bouton(this, "BtRecupGainsd", "Mettre gains divers");
-  auto* imprimer = Bouton(this, "BtImprimer2035", "&Imprimer");
-  auto* aide = Bouton(this, "BtAide", "&Aide");
-  auto* quitter = Bouton(this, "CommandQuitter", "&Quitter");
+  auto* efface = BoutonSansEntree(this, "Btefface", "Effacer");
+  auto* remplir = BoutonSansEntree(this, "BtRemplir", "Mettre recettes et frais");
+  auto* amortissements = BoutonSansEntree(this, "BtRecupAmortissement", "Mettre amortissements");
+  auto* gains = BoutonSansEntree(this, "BtRecupGainsd", "Mettre gains divers");
+  auto* imprimer = BoutonSansEntree(this, "BtImprimer2035", "&Imprimer");
+  auto* aide = BoutonSansEntree(this, "BtAide", "&Aide");
+  auto* quitter = BoutonSansEntree(this, "CommandQuitter", "&Quitter");
   for (QPushButton* b : {efface, remplir, amortissements, gains}) b->setVisible(annexe);
 
   auto* milieu = new QHBoxLayout;
@@ -280,7 +264,7 @@ void Frm2035::Valide() {
 }
 
 void Frm2035::MontreFrancs() {
-  label4_->setText(Q(TexteFrancs2035(g_, table_->currentRow(), table_->currentColumn(), Separateur())));
+  label4_->setText(Q(TexteFrancs2035(g_, table_->currentRow(), table_->currentColumn(), SeparateurDecimal())));
 }
 
 void Frm2035::Montre(const std::vector<Message2035>& messages) {

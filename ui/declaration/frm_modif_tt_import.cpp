@@ -12,19 +12,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
 namespace {
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
 constexpr int ColonneValeur = 1;
-
-char Separateur() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
 
 QColor Couleur(CouleurFond c) { return QColor(c.r, c.g, c.b); }
 
@@ -34,7 +28,7 @@ FrmModifTTImport::FrmModifTTImport(Compta& c, ModeTotauxImportes mode, const std
                                    QWidget* parent)
     : QDialog(parent), c_(c), mode_(mode), nomJournal_(nomJournal), d_(d) {
   setObjectName("FRMModifTTImport");
-  grille_ = ConstruitGrilleTotauxImportes(c_, mode_, nomJournal, Separateur());
+  grille_ = ConstruitGrilleTotauxImportes(c_, mode_, nomJournal, SeparateurDecimal());
   setWindowTitle(Q(grille_.titre));
 
   auto* label1 = new QLabel(Q(grille_.label1), this);
@@ -98,7 +92,7 @@ FrmModifTTImport::FrmModifTTImport(Compta& c, ModeTotauxImportes mode, const std
 }
 
 void FrmModifTTImport::Remplit() {
-  grille_ = ConstruitGrilleTotauxImportes(c_, mode_, nomJournal_, Separateur());
+  grille_ = ConstruitGrilleTotauxImportes(c_, mode_, nomJournal_, SeparateurDecimal());
   for (int r = 0; r < static_cast<int>(grille_.rangees.size()); ++r) {
     const RangeeTotauxImportes& g = grille_.rangees[static_cast<std::size_t>(r)];
     const QString textes[] = {Q(g.libelle), Q(g.valeur), Q(g.origine)};

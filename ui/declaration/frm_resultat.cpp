@@ -9,13 +9,12 @@
 #include <QVBoxLayout>
 
 #include "core/compute/calcul_compta.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 QLabel* Legende(QWidget* parent, const QString& texte, const char* nom = "") {
   auto* l = new QLabel(texte, parent);

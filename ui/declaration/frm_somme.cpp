@@ -21,21 +21,13 @@
 
 #include "ui/declaration/frm_resultat.h"
 #include "ui/declaration/frm_stat.h"
+#include "ui/main/controles.h"
 
 namespace qjk::ui {
 namespace {
 
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-
 const QColor Rouge(255, 0, 0);
 const QColor Vert(0, 192, 0);
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  b->setAutoDefault(true);  // Enter presses the focused button
-  return b;
-}
 
 // "Recettes:" -> "Recettes": the grid's title names the series in the chart's legend.
 QString NomSerie(const std::string& titre) {

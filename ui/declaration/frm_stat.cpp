@@ -10,15 +10,10 @@
 #include "core/compute/calcul_compta.h"
 #include "core/declaration/resultats_annee.h"
 #include "core/declaration/statistiques.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 
 namespace qjk::ui {
-namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-}  // namespace
-
 FrmStat::FrmStat(const Compta& c, ResultatsCalcul& r, Dialogues& d, QWidget* parent)
     : FenetreEtat(d, parent, "Texte"), c_(c), r_(r) {
   setObjectName("FrmStat");

@@ -9,14 +9,13 @@
 #include "ui/depreciation/frm_amortissements.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_main.h"
 
 namespace qjk::ui {
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 void TableauAmortissements(FrmMain& f) {
   FrmTableau* t = f.fenetreActive();

@@ -10,21 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/imprimante_qt.h"
 
 namespace qjk::ui {
-namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-char Separateur() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
-
-}  // namespace
-
 FrmAmortAnnee::FrmAmortAnnee(const TableauAmortissementsAnnee& t, const std::string& nomJournal,
                              const QString& texteAnnee, Dialogues& d, QWidget* parent)
     : QDialog(parent), t_(t), texteAnnee_(texteAnnee), d_(d) {
@@ -103,7 +93,7 @@ std::optional<TableauAmortissementsAnnee> AmortissementsDeLAnnee(QWidget* parent
   if (!reponse) return std::nullopt;
   const std::optional<int> annee = AnneeDeReponse(reponse->toStdString());
   if (!annee) return std::nullopt;
-  TableauAmortissementsAnnee t = CalculeAmortissementsAnnee(c.Registre, *annee, Separateur());
+  TableauAmortissementsAnnee t = CalculeAmortissementsAnnee(c.Registre, *annee, SeparateurDecimal());
   FrmAmortAnnee f(t, nomJournal, *reponse, d, parent);
   f.exec();
   return t;

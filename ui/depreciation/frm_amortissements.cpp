@@ -19,23 +19,14 @@
 #include <algorithm>
 
 #include "core/depreciation/registre_biens.h"
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/imprimante_qt.h"
 
 namespace qjk::ui {
 namespace {
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 std::string S(const QString& t) { return t.toStdString(); }
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  b->setAutoDefault(false);
-  return b;
-}
-
-int Pixels(const QWidget* w, int twips) { return static_cast<int>(twips * w->logicalDpiX() / 1440.0 + 0.5); }
 
 constexpr MethodeAmortissement Methodes[] = {MethodeAmortissement::Lineaire, MethodeAmortissement::Degressif,
                                              MethodeAmortissement::SurDouzeMois};
@@ -55,9 +46,9 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
   titreListe->setWordWrap(true);
   liste_ = new QListWidget(this);
   liste_->setObjectName("ListDivers");
-  auto* btModif = Bouton(this, "BtModif", "Modifier le bien");
-  auto* btEfface = Bouton(this, "Btefface", "Effacer le bien");
-  auto* btCreer = Bouton(this, "BtCreer", "Créer un nouveau bien");
+  auto* btModif = BoutonSansEntree(this, "BtModif", "Modifier le bien");
+  auto* btEfface = BoutonSansEntree(this, "Btefface", "Effacer le bien");
+  auto* btCreer = BoutonSansEntree(this, "BtCreer", "Créer un nouveau bien");
   gauche->addWidget(titreListe);
   gauche->addWidget(liste_, 1);
   gauche->addWidget(btModif);
@@ -108,8 +99,8 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
   pourcentDotation_ = new QLineEdit(cadreBien_);
   pourcentDotation_->setObjectName("Pourcentdotation");
   form->addRow("% pour calcul dotation.", pourcentDotation_);
-  btCalculer_ = Bouton(cadreBien_, "BtCalculer", "Calculer");
-  btEnregistrer_ = Bouton(cadreBien_, "BtEnregistrer", "Enregistrer");
+  btCalculer_ = BoutonSansEntree(cadreBien_, "BtCalculer", "Calculer");
+  btEnregistrer_ = BoutonSansEntree(cadreBien_, "BtEnregistrer", "Enregistrer");
   // Enter in the frame computes the table; saving stays a deliberate click.
   btCalculer_->setDefault(true);
   auto* boutonsCadre = new QHBoxLayout;
@@ -137,9 +128,9 @@ FrmAmortissements::FrmAmortissements(Compta& c, const std::string& nomJournal, D
 
   amortSCM_ = new QLineEdit(this);
   amortSCM_->setObjectName("AmortSCM");
-  auto* btAide = Bouton(this, "BtAide", "&Aide");
-  auto* btImprimer = Bouton(this, "BtImprimer", "&Imprimer");
-  auto* btQuitter = Bouton(this, "BtQuitter", "&Quitter");
+  auto* btAide = BoutonSansEntree(this, "BtAide", "&Aide");
+  auto* btImprimer = BoutonSansEntree(this, "BtImprimer", "&Imprimer");
+  auto* btQuitter = BoutonSansEntree(this, "BtQuitter", "&Quitter");
   auto* bas = new QHBoxLayout;
   bas->addWidget(new QLabel("Dotation devant de la SCM", this));
   bas->addWidget(amortSCM_);
@@ -204,10 +195,7 @@ bool FrmAmortissements::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-char FrmAmortissements::Separateur() const {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
+char FrmAmortissements::Separateur() const { return SeparateurDecimal(); }
 
 void FrmAmortissements::ChargeListeDivers(int selection) {
   liste_->clear();

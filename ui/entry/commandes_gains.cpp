@@ -13,13 +13,12 @@
 #include "ui/ledger/grille_vue.h"
 #include "ui/ledger/modele_grille.h"
 #include "ui/main/commandes.h"
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_main.h"
 
 namespace qjk::ui {
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 // The gains window open for each slot, if any.
 using FenetresGains = std::array<QPointer<FrmGainsDiv>, NombreSlots>;

@@ -49,11 +49,11 @@ void Rafraichit(FrmMain& f) {
 void Virement(FrmMain& f) {
   Espace& e = f.espace();
   if (e.nombreOuverts() < 2) {
-    dialogues().Message(&f, "QJK", QTexte(MessagesVirement::DeuxComptas), Dialogues::Boutons::Ok,
+    dialogues().Message(&f, "QJK", Q(MessagesVirement::DeuxComptas), Dialogues::Boutons::Ok,
                         Dialogues::Icone::Information);
     return;
   }
-  const int debit = ChoisitCompta(e, QTexte(MessagesVirement::QuestionDebit), &f);
+  const int debit = ChoisitCompta(e, Q(MessagesVirement::QuestionDebit), &f);
   if (debit < 0) return;
   std::optional<Ecriture> depense;
   {
@@ -72,10 +72,10 @@ void Virement(FrmMain& f) {
   };
   int credit = -1;
   while (true) {
-    credit = ChoisitCompta(e, QTexte(MessagesVirement::QuestionCredit), &f);
+    credit = ChoisitCompta(e, Q(MessagesVirement::QuestionCredit), &f);
     if (credit < 0) return abandon();
     if (credit != debit) break;
-    dialogues().Message(&f, "QJK", QTexte(MessagesVirement::MemeCompte), Dialogues::Boutons::Ok,
+    dialogues().Message(&f, "QJK", Q(MessagesVirement::MemeCompte), Dialogues::Boutons::Ok,
                         Dialogues::Icone::Avertissement);
   }
   FrmSaisieRecette r(e, credit, LigneVirement(*depense), &f);

@@ -20,12 +20,12 @@ FrmCalculEspeceND::FrmCalculEspeceND(Espace& espace, int slot, QWidget* parent)
     : QDialog(parent), espace_(espace), slot_(slot), mois_(MoisAffiche(espace.compta(slot))) {
   const Compta& c = espace_.compta(slot_);
   setObjectName("FrmCalculEspeceND");
-  setWindowTitle(QTexte(TitreEspecesND(mois_, NomDuCarnolet(c.NomCompta))));
+  setWindowTitle(Q(TitreEspecesND(mois_, NomDuCarnolet(c.NomCompta))));
   deposees_ = EspecesDeposees(c, mois_);
 
-  auto* explication = new QLabel(QTexte(ExplicationEspecesND()), this);
+  auto* explication = new QLabel(Q(ExplicationEspecesND()), this);
   explication->setObjectName("Label1");
-  auto* deposee = new QLabel(QTexte(TexteMontantSaisi(deposees_, SeparateurDecimal())), this);
+  auto* deposee = new QLabel(Q(TexteMontantSaisi(deposees_, SeparateurDecimal())), this);
   deposee->setObjectName("ttdeposee");
   deposee->setTextInteractionFlags(Qt::TextSelectableByMouse);
   especes_ = new QLineEdit(this);
@@ -63,12 +63,12 @@ FrmCalculEspeceND::FrmCalculEspeceND(Espace& espace, int slot, QWidget* parent)
 void FrmCalculEspeceND::Calcule() {
   const CalculEspecesND r = CalculeEspecesND(mois_, deposees_, especes_->text().toStdString());
   if (r.message) {
-    RefuseBoite(this, especes_, QTexte(*r.message));
+    RefuseBoite(this, especes_, Q(*r.message));
     return;
   }
   if (r.lignes.empty()) return;
   if (const auto refus = AjouteLignesEspecesND(espace_.compta(slot_), espace_.resultats(slot_), r.lignes)) {
-    dialogues().Message(this, "Attention", QTexte(*refus), Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
+    dialogues().Message(this, "Attention", Q(*refus), Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
     return;
   }
   emit lignesAjoutees(mois_);

@@ -10,25 +10,12 @@
 #include <functional>
 
 #include "core/entry/gains_divers.h"
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 #include "ui/declaration/frm_recap.h"
 
 namespace qjk::ui {
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  b->setAutoDefault(false);
-  return b;
-}
-
-char Separateur() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
 
 // Asks q until lit accepts the answer; none when the answer is empty or the box cancelled.
 template <class T>
@@ -62,10 +49,10 @@ FrmGainsDiv::FrmGainsDiv(Compta& c, const std::string& nomJournal, Dialogues& d,
   for (int col : {0, 1, 4}) grille_->setColumnWidth(col, 60);
   grille_->setColumnWidth(3, 110);
 
-  auto* effacer = Bouton(this, "CommandEffacer", "Effacer un gain divers");
-  auto* ajouter = Bouton(this, "CommandAjouter", "Ajouter un gain divers");
-  auto* voir = Bouton(this, "CommandImprimer", "&VOIR et Imprimer");
-  auto* quitter = Bouton(this, "CommandQuitter", "&Quitter");
+  auto* effacer = BoutonSansEntree(this, "CommandEffacer", "Effacer un gain divers");
+  auto* ajouter = BoutonSansEntree(this, "CommandAjouter", "Ajouter un gain divers");
+  auto* voir = BoutonSansEntree(this, "CommandImprimer", "&VOIR et Imprimer");
+  auto* quitter = BoutonSansEntree(this, "CommandQuitter", "&Quitter");
   auto* boutons = new QHBoxLayout;
   for (QPushButton* b : {effacer, ajouter, voir}) boutons->addWidget(b);
   boutons->addStretch(1);
@@ -85,7 +72,7 @@ FrmGainsDiv::FrmGainsDiv(Compta& c, const std::string& nomJournal, Dialogues& d,
 
 void FrmGainsDiv::Rafraichit() {
   const int courante = grille_->currentRow();
-  const std::vector<RangeeGainDivers> g = GrilleGainsDivers(c_.GainsDivers, Separateur());
+  const std::vector<RangeeGainDivers> g = GrilleGainsDivers(c_.GainsDivers, SeparateurDecimal());
   grille_->setRowCount(static_cast<int>(g.size()));
   for (int r = 0; r < static_cast<int>(g.size()); ++r)
     for (int col = 0; col < static_cast<int>(EnTeteGainsDivers.size()); ++col) {
@@ -128,7 +115,7 @@ void FrmGainsDiv::Effacer() {
 }
 
 void FrmGainsDiv::Voir() {
-  FrmRecap recap(RecapGainsDivers(c_, nomJournal_, Separateur()), d_, this);
+  FrmRecap recap(RecapGainsDivers(c_, nomJournal_, SeparateurDecimal()), d_, this);
   recap.exec();
 }
 

@@ -11,17 +11,11 @@
 
 #include "core/entry/aides.h"
 #include "core/entry/listes_saisie.h"
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
 namespace {
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  b->setAutoDefault(false);
-  return b;
-}
 
 const QString InviteLibelle = "Taper le nouveau libellé d'aide";
 
@@ -37,16 +31,16 @@ FrmModifAide::FrmModifAide(Compta& c, QWidget* parent) : QDialog(parent), c_(c) 
   frais_->setToolTip("Double-cliquer sur un frais.");
   for (const ElementListe& e : ListeFraisDepense(c_)) frais_->addItem(QString::fromStdString(e.Texte));
 
-  auto* creer = Bouton(this, "BtCreer", "Créer nouveau libellé");
-  auto* modifier = Bouton(this, "BtModifier", "Modifier libellé");
-  auto* supprimer = Bouton(this, "BtSupprimer", "Supprimer");
-  auto* monte = Bouton(this, "BtMonte", "");
+  auto* creer = BoutonSansEntree(this, "BtCreer", "Créer nouveau libellé");
+  auto* modifier = BoutonSansEntree(this, "BtModifier", "Modifier libellé");
+  auto* supprimer = BoutonSansEntree(this, "BtSupprimer", "Supprimer");
+  auto* monte = BoutonSansEntree(this, "BtMonte", "");
   monte->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
   monte->setToolTip("Monter");
-  auto* descend = Bouton(this, "BtDescent", "");
+  auto* descend = BoutonSansEntree(this, "BtDescent", "");
   descend->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
   descend->setToolTip("Descendre");
-  auto* quitter = Bouton(this, "BtQuitter", "&Quitter");
+  auto* quitter = BoutonSansEntree(this, "BtQuitter", "&Quitter");
 
   auto* grille = new QGridLayout;
   grille->addWidget(new QLabel("Libellé des aides  de saisie", this), 0, 0);

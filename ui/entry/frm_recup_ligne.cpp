@@ -32,7 +32,7 @@ FrmRecupLigne::FrmRecupLigne(Compta& cible, ResultatsCalcul& resultats, const Ec
   libelle_ = new QLineEdit(this);
   libelle_->setObjectName("Libelle");
   // 30 characters typed, but a label of 40 written elsewhere is not cut on its way.
-  libelle_->setMaxLength(std::max<int>(30, QTexte(champs.Libelle).size()));
+  libelle_->setMaxLength(std::max<int>(30, Q(champs.Libelle).size()));
   montant_ = new QLineEdit(this);
   montant_->setObjectName("Montant");
   cadre_ = new CadreMois("Ecriture sur plusieurs mois", this);
@@ -42,9 +42,9 @@ FrmRecupLigne::FrmRecupLigne(Compta& cible, ResultatsCalcul& resultats, const Ec
   // Enter anywhere writes the series: it is the window's only action.
   cadre_->bouton()->setDefault(true);
 
-  jour_->setText(QTexte(champs.Jour));
-  libelle_->setText(QTexte(champs.Libelle));
-  montant_->setText(QTexte(champs.Montant));
+  jour_->setText(Q(champs.Jour));
+  libelle_->setText(Q(champs.Libelle));
+  montant_->setText(Q(champs.Montant));
   cadre_->Remplit(champs.mois);
 
   auto* grille = new QGridLayout;
@@ -86,14 +86,14 @@ void FrmRecupLigne::Valide() {
     if (!boite) boite = l.refus->champ == ChampSaisie::Jour      ? jour_
                         : l.refus->champ == ChampSaisie::Libelle ? libelle_
                                                                  : montant_;
-    RefuseBoite(this, boite, QTexte(l.refus->message));
+    RefuseBoite(this, boite, Q(l.refus->message));
     return;
   }
   const AjoutSerie a = AjouteSerie(cible_, resultats_, l.ligne, l.mois);
   inserees_ += a.inserees;
   if (!a.refus.empty()) {
     QStringList mois;
-    for (const std::string& r : a.refus) mois << QTexte(r);
+    for (const std::string& r : a.refus) mois << Q(r);
     dialogues().Message(this, "Attention", mois.join('\n'), Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
   }
   if (a.inserees > 0) accept();

@@ -12,6 +12,7 @@
 #include "core/entry/saisie_nombres.h"
 #include "ui/entry/cadre_mois.h"
 #include "ui/group/lignes_medecins.h"
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
@@ -25,12 +26,6 @@ QLineEdit* Boite(QWidget* parent, const char* nom, int longueur = 0) {
     // Wide enough for its characters and a margin, not more.
     b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QString(longueur + 2, '0')) + 12);
   }
-  return b;
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
   return b;
 }
 
@@ -99,6 +94,10 @@ FrmSaisie::FrmSaisie(Espace& espace, int slot, ModeSaisie mode, const NomsBouton
 
 char FrmSaisie::Separateur() const { return SeparateurDecimal(); }
 
+int FrmSaisie::LigneChoisie(const QListWidget* l) {
+  return l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1;
+}
+
 void FrmSaisie::MontreTVA(bool tva) {
   for (QWidget* w : std::initializer_list<QWidget*>{labelTVA_, tva_, labelHT_, ht_}) w->setVisible(tva);
 }
@@ -106,7 +105,7 @@ void FrmSaisie::MontreTVA(bool tva) {
 void FrmSaisie::Preremplit(const Ecriture& v) {
   jour_->setText(v.Jour > 0 ? QString::number(v.Jour) : QString());
   mois_->setText(QString::number(v.Mois));
-  libelle_->setText(QTexte(v.Libelle.sansEspacesFin()));
+  libelle_->setText(Q(v.Libelle.sansEspacesFin()));
   montant_->setText(QString::fromStdString(TexteMontantSaisi(v.Montant, Separateur())));
   MontantTape();
 }

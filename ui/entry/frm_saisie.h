@@ -8,7 +8,10 @@
 // journal given, without "Ok Ressaisir" nor the months frame.
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <optional>
 
 #include "core/entry/aides.h"
@@ -16,10 +19,7 @@
 #include "core/entry/saisie_ligne.h"
 #include "core/main/espace.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -80,6 +80,21 @@ class FrmSaisie : public QDialog {
   bool Valide();
   // "Ok pour X mois"; true when lines went in.
   bool ValideSerie();
+
+  // The boxes both dialogs have, as typed.
+  template <class Champs>
+  void LitChampsCommuns(Champs& s) const {
+    s.Jour = jour_->text().toStdString();
+    s.Mois = mois_->text().toStdString();
+    s.Libelle = libelle_->text().toStdString();
+    s.Montant = montant_->text().toStdString();
+    s.TVA = tva_->currentText().toStdString();
+    s.HT = ht_->text().toStdString();
+    s.Justificatif = justificatif_->text().toStdString();
+    s.Coche = coche_->isChecked();
+  }
+  // The selected row of a list, -1 when none is selected (the current row alone is no choice).
+  static int LigneChoisie(const QListWidget* l);
 
   // Hidden when the journal does not manage VAT.
   void MontreTVA(bool tva);

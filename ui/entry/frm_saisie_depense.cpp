@@ -198,24 +198,14 @@ LignesSerie FrmSaisieDepense::ConstruitSerie() const { return SerieDepense(compt
 
 ChampsDepense FrmSaisieDepense::Champs() const {
   ChampsDepense s;
-  s.Jour = jour_->text().toStdString();
-  s.Mois = mois_->text().toStdString();
-  s.Libelle = libelle_->text().toStdString();
-  s.Montant = montant_->text().toStdString();
-  s.TVA = tva_->currentText().toStdString();
-  s.HT = ht_->text().toStdString();
+  LitChampsCommuns(s);
   s.Pourcentage = pourcentage_->text().toStdString();
-  s.Justificatif = justificatif_->text().toStdString();
   s.Cheque = cheque_->text().toStdString();
-  auto choisie = [](const QListWidget* l) {
-    return l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1;
-  };
-  s.Origine = choisie(origine_);
-  s.Destination = choisie(frais_);
+  s.Origine = LigneChoisie(origine_);
+  s.Destination = LigneChoisie(frais_);
   // The frame is hidden in a one-practitioner journal, on its first option.
   s.ModeRepartition = compta().Groupe ? ModeRepartition() : 1;
   for (int a = 0; a < NombreMedecins; ++a) s.PartsManuelles[a] = parts_[a];
-  s.Coche = coche_->isChecked();
   return s;
 }
 
@@ -241,7 +231,7 @@ void FrmSaisieDepense::AideChoisie(int position) {
 void FrmSaisieDepense::DestinationChoisie(int rangee) {
   if (rangee < 0) return;
   const auto code = static_cast<std::int16_t>(frais_->item(rangee)->data(Qt::UserRole).toInt());
-  pourcentage_->setText(QTexte(PourcentageParDefaut(code)));
+  pourcentage_->setText(Q(PourcentageParDefaut(code)));
 }
 
 void FrmSaisieDepense::MetsAJourJustificatif() {
@@ -252,7 +242,7 @@ void FrmSaisieDepense::MetsAJourJustificatif() {
 void FrmSaisieDepense::Definir() {
   const Compta& c = compta();
   if (NombreAssocies(c) == 0) {
-    dialogues().Message(this, "QJK", QTexte(MessagesGroupe::AucunAssocie), Dialogues::Boutons::Ok,
+    dialogues().Message(this, "QJK", Q(MessagesGroupe::AucunAssocie), Dialogues::Boutons::Ok,
                         Dialogues::Icone::Information);
     return;
   }

@@ -125,17 +125,10 @@ LignesSerie FrmSaisieRecette::ConstruitSerie() const { return SerieRecette(compt
 
 ChampsRecette FrmSaisieRecette::Champs() const {
   ChampsRecette s;
-  s.Jour = jour_->text().toStdString();
-  s.Mois = mois_->text().toStdString();
-  s.Libelle = libelle_->text().toStdString();
-  s.Montant = montant_->text().toStdString();
-  s.TVA = tva_->currentText().toStdString();
-  s.HT = ht_->text().toStdString();
-  s.Justificatif = justificatif_->text().toStdString();
-  s.Origine = origine_->currentItem() && origine_->currentItem()->isSelected() ? origine_->currentRow() : -1;
+  LitChampsCommuns(s);
+  s.Origine = LigneChoisie(origine_);
   const QListWidgetItem* m = medecins_->currentItem();
   s.Medecin = compta().Groupe && m && m->isSelected() ? m->data(Qt::UserRole).toInt() : 0;
-  s.Coche = coche_->isChecked();
   return s;
 }
 

@@ -22,7 +22,7 @@ namespace qjk::ui {
 namespace {
 
 void Information(FrmMain& f, std::string_view texte) {
-  dialogues().Message(&f, "QJK", QTexte(texte), Dialogues::Boutons::Ok, Dialogues::Icone::Information);
+  dialogues().Message(&f, "QJK", Q(texte), Dialogues::Boutons::Ok, Dialogues::Icone::Information);
 }
 
 void Recalcule(FrmTableau& t) {
@@ -71,7 +71,7 @@ void RepartitionLigneCourante(FrmMain& f, FrmTableau& t) {
     case RepartitionLigne::PasDeGroupe: Information(f, MessagesGroupe::PasDeRepartition); return;
     case RepartitionLigne::PasDAssocie: Information(f, MessagesGroupe::AucunAssocie); return;
     case RepartitionLigne::Question:
-      if (dialogues().Message(&f, "QJK", QTexte(MessagesRepartition::PassageManuel), Dialogues::Boutons::OuiNon,
+      if (dialogues().Message(&f, "QJK", Q(MessagesRepartition::PassageManuel), Dialogues::Boutons::OuiNon,
                               Dialogues::Icone::Question) != Dialogues::Choix::Oui)
         return;
       ligne->ModeRepartition = 5;

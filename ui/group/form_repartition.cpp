@@ -23,7 +23,7 @@ namespace qjk::ui {
 namespace {
 
 QString LibelleType(std::int16_t type) {
-  return type >= 0 && type < static_cast<int>(LibellesRepartitionColonne.size()) ? QTexte(LibellesRepartitionColonne[type])
+  return type >= 0 && type < static_cast<int>(LibellesRepartitionColonne.size()) ? Q(LibellesRepartitionColonne[type])
                                                                                   : QString();
 }
 
@@ -46,7 +46,7 @@ FormRepartition::FormRepartition(Compta& c, QWidget* parent)
   for (int m = 0; m < NombreMois; ++m) {
     mois_[m] = new QLineEdit(activite);
     mois_[m]->setObjectName(QString("Montant(%1)").arg(m));
-    auto* l = new QLabel(QTexte(MoisChiffres[m]), activite);
+    auto* l = new QLabel(Q(MoisChiffres[m]), activite);
     l->setBuddy(mois_[m]);
     gm->addWidget(l, m % 6, (m / 6) * 2);
     gm->addWidget(mois_[m], m % 6, (m / 6) * 2 + 1);
@@ -67,7 +67,7 @@ FormRepartition::FormRepartition(Compta& c, QWidget* parent)
   auto* lp = new QVBoxLayout(partage);
   modes_ = new QButtonGroup(this);
   for (int k = 0; k < static_cast<int>(LibellesRepartitionDefaut.size()); ++k) {
-    auto* option = new QRadioButton(QTexte(LibellesRepartitionDefaut[k]), partage);
+    auto* option = new QRadioButton(Q(LibellesRepartitionDefaut[k]), partage);
     option->setObjectName(QString("RepartitionDefaut(%1)").arg(k));
     modes_->addButton(option, k);
     lp->addWidget(option);
@@ -84,7 +84,7 @@ FormRepartition::FormRepartition(Compta& c, QWidget* parent)
   colonnes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   typeColonne_ = new QComboBox(partage);
   typeColonne_->setObjectName("TypeRepartition");
-  for (std::string_view t : LibellesRepartitionColonne) typeColonne_->addItem(QTexte(t));
+  for (std::string_view t : LibellesRepartitionColonne) typeColonne_->addItem(Q(t));
   auto* lt = new QHBoxLayout;
   auto* libelleType = new QLabel("Répartition de la rubrique:", partage);
   libelleType->setBuddy(typeColonne_);
@@ -169,7 +169,7 @@ void FormRepartition::ChoisitMedecin(int rangee) {
 bool FormRepartition::LitMois() {
   const std::optional<int> faux = LitChiffres(copie_, courant_, Textes(mois_));
   if (!faux) return true;
-  RefuseBoite(this, mois_[*faux], QTexte(ChiffreNonValide));
+  RefuseBoite(this, mois_[*faux], Q(ChiffreNonValide));
   return false;
 }
 

@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/main/controles.h"
+
 namespace qjk::ui {
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 QRadioButton* Option(QWidget* parent, const char* nom, const QString& texte) {
   auto* b = new QRadioButton(texte, parent);

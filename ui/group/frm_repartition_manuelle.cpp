@@ -61,11 +61,11 @@ FrmRepartitionManuelle::FrmRepartitionManuelle(const Compta& c, const std::strin
 void FrmRepartitionManuelle::Ok() {
   const LectureParts l = LitParts(c_, montant_, Textes(boites_), parts_);
   if (l.invalide) {
-    RefuseBoite(this, boites_[*l.invalide], QTexte(MessagesRepartition::PartNonValide));
+    RefuseBoite(this, boites_[*l.invalide], Q(MessagesRepartition::PartNonValide));
     return;
   }
   if (l.sommeDifferente) {
-    dialogues().Message(this, "Attention", QTexte(MessagesRepartition::SommeDifferente),
+    dialogues().Message(this, "Attention", Q(MessagesRepartition::SommeDifferente),
                         Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
     return;
   }

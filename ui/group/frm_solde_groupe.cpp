@@ -12,19 +12,10 @@
 #include "core/group/associes.h"
 #include "core/group/soldes.h"
 #include "core/main/carnolets.h"
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
-namespace {
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  return b;
-}
-
-}  // namespace
-
 FrmSoldeGroupe::FrmSoldeGroupe(Compta& c, QWidget* parent) : QDialog(parent), c_(c) {
   setObjectName("FrmSoldeGroupe");
   setWindowTitle("Somme au 1er janvier de " + QString::fromStdString(NomDuCarnolet(c.NomCompta)));
@@ -65,13 +56,13 @@ void FrmSoldeGroupe::Ok() {
   s.Soldes = Textes(soldes_);
   const LectureSoldes l = LitSoldes(c_, s);
   if (l.invalide) {
-    RefuseBoite(this, *l.invalide < 0 ? solde_ : soldes_[*l.invalide], QTexte(MessagesSoldes::SoldeNonValide));
+    RefuseBoite(this, *l.invalide < 0 ? solde_ : soldes_[*l.invalide], Q(MessagesSoldes::SoldeNonValide));
     return;
   }
   Monnaie compte = l.compte;
   if (!l.egal()) {
     // "Yes, correct it": the account takes the associates' sum; "No": back to the boxes.
-    if (dialogues().Message(this, "Attention", QTexte(MessagesSoldes::SommeDifferente), Dialogues::Boutons::OuiNon,
+    if (dialogues().Message(this, "Attention", Q(MessagesSoldes::SommeDifferente), Dialogues::Boutons::OuiNon,
                             Dialogues::Icone::Question) != Dialogues::Choix::Oui)
       return;
     compte = l.somme;
@@ -103,7 +94,7 @@ FormSolde2::FormSolde2(Compta& c, QWidget* parent) : QDialog(parent), c_(c) {
 void FormSolde2::Ok() {
   const std::optional<Monnaie> v = LitSoldeSaisi(solde_->text().toStdString());
   if (!v) {
-    RefuseBoite(this, solde_, QTexte(MessagesSoldes::SoldeNonValide));
+    RefuseBoite(this, solde_, Q(MessagesSoldes::SoldeNonValide));
     return;
   }
   EnregistreSoldeCompte(c_, *v);

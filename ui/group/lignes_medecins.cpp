@@ -29,9 +29,4 @@ void RefuseBoite(QWidget* parent, QLineEdit* boite, const QString& message) {
   boite->selectAll();
 }
 
-char SeparateurDecimal() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
-
 }  // namespace qjk::ui

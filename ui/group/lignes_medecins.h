@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/workspace/limites.h"
+#include "ui/main/controles.h"
 
 class QGridLayout;
 class QWidget;
@@ -35,11 +36,5 @@ std::array<std::string, N> Textes(const std::array<QLineEdit*, N>& boites) {
 
 // A box refused: the message, then the focus on the box with its text selected.
 void RefuseBoite(QWidget* parent, QLineEdit* boite, const QString& message);
-
-// A text of core as the widgets take it.
-inline QString QTexte(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// The decimal separator of the desktop's settings.
-char SeparateurDecimal();
 
 }  // namespace qjk::ui

@@ -12,17 +12,11 @@
 #include <climits>
 
 #include "core/tools/nombres_saisis.h"
+#include "ui/main/controles.h"
 #include "ui/main/imprimante_qt.h"
 
 namespace qjk::ui {
 namespace {
-
-// A focused button is what Enter presses; from a text box, Enter presses the default button.
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  return b;
-}
 
 int Entier(const QLineEdit* e) {
   return static_cast<int>(std::clamp<std::int64_t>(LitEntierSaisi(e->text().toStdString()), INT_MIN, INT_MAX));

@@ -31,6 +31,7 @@
 #include "ui/ledger/grille_vue.h"
 #include "ui/ledger/images_grille.h"
 #include "ui/ledger/modele_grille.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 
@@ -64,9 +65,9 @@ QIcon IconeTexte(const QString& t, QColor couleur = QColor(0, 0, 128)) {
   return QIcon(p);
 }
 
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle = {}) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
+// The keyboard stays in the grid: the bar's buttons take no focus.
+QPushButton* BoutonBarre(QWidget* parent, const char* nom, const QString& texte, const QString& bulle = {}) {
+  QPushButton* b = Bouton(parent, nom, texte);
   b->setToolTip(bulle);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -159,15 +160,15 @@ FrmTableau::FrmTableau(Espace& espace, int slot, QWidget* parent) : QWidget(pare
 void FrmTableau::CreeHaut(QWidget* haut) {
   auto* l = new QHBoxLayout(haut);
   l->setContentsMargins(0, 0, 0, 0);
-  bt1erJanvier_ = Bouton(haut, "Command1erJanvier", "1/1", "Rentrer ou modifier le solde du compte en début d'année.");
-  btSaisieRecette_ = Bouton(haut, "BtSaisieRecette", "Saisie &Recette");
-  btRecettes_ = Bouton(haut, "BtRecettes", "Recettes");
-  btSaisieDepense_ = Bouton(haut, "BtSaisieDepense", "Saisie &Dépense");
-  btRegularisation_ = Bouton(haut, "BtRegularisation", "Regularisation");
-  btFraisImp_ = Bouton(haut, "BtFraisImp", "Frais Importés");
-  btBalance_ = Bouton(haut, "BtBalance", "Analyse", "Voir les chiffres mois par mois.");
-  btPenseBete_ = Bouton(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
-  btCoche_ = Bouton(haut, "BtCoche", "Solde tt lignes");
+  bt1erJanvier_ = BoutonBarre(haut, "Command1erJanvier", "1/1", "Rentrer ou modifier le solde du compte en début d'année.");
+  btSaisieRecette_ = BoutonBarre(haut, "BtSaisieRecette", "Saisie &Recette");
+  btRecettes_ = BoutonBarre(haut, "BtRecettes", "Recettes");
+  btSaisieDepense_ = BoutonBarre(haut, "BtSaisieDepense", "Saisie &Dépense");
+  btRegularisation_ = BoutonBarre(haut, "BtRegularisation", "Regularisation");
+  btFraisImp_ = BoutonBarre(haut, "BtFraisImp", "Frais Importés");
+  btBalance_ = BoutonBarre(haut, "BtBalance", "Analyse", "Voir les chiffres mois par mois.");
+  btPenseBete_ = BoutonBarre(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
+  btCoche_ = BoutonBarre(haut, "BtCoche", "Solde tt lignes");
   btCoche_->setCheckable(true);
   connect(bt1erJanvier_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSolde1janvierGroupe); });
   connect(btSaisieRecette_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSaisirRecette); });
@@ -297,10 +298,7 @@ void FrmTableau::CreeOnglets(QWidget* bas) {
   connect(onglets_, &QButtonGroup::idClicked, this, &FrmTableau::ChoisitOnglet);
 }
 
-char FrmTableau::Separateur() const {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
+char FrmTableau::Separateur() const { return SeparateurDecimal(); }
 
 int FrmTableau::TypeCourant() const {
   const QModelIndex i = grille_->currentIndex();

@@ -7,6 +7,7 @@
 #include "core/workspace/fichiers.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_main.h"
@@ -16,7 +17,6 @@ namespace {
 
 const QString FiltreQJK = QStringLiteral("Fichiers QJK (*.qjk *.QJK)");
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::filesystem::path Chemin(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
 // Path of a chosen .qjk file without its extension.

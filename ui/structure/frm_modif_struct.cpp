@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 
 namespace qjk::ui {
@@ -23,13 +24,6 @@ QLabel* Cadre(QWidget* parent, const char* nom) {
   l->setAlignment(Qt::AlignCenter);
   l->setMinimumWidth(150);
   return l;
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  b->setAutoDefault(false);
-  return b;
 }
 
 }  // namespace
@@ -57,10 +51,10 @@ FrmModifStruct::FrmModifStruct(Compta& c, int presentation, Dialogues& d, QWidge
     auto* item = new QListWidgetItem(QString::fromStdString(e.texte), catalogue_);
     item->setData(Qt::UserRole, e.type);
   }
-  auto* inserer = Bouton(this, "BtInserrer", "Inserer colonne avant");
-  auto* supprimer = Bouton(this, "BtSupprimer", "Supprimer colonne");
-  auto* ok = Bouton(this, "BtOk", "Ok");
-  auto* annuler = Bouton(this, "BtAnnuler", "&Annuler");
+  auto* inserer = BoutonSansEntree(this, "BtInserrer", "Inserer colonne avant");
+  auto* supprimer = BoutonSansEntree(this, "BtSupprimer", "Supprimer colonne");
+  auto* ok = BoutonSansEntree(this, "BtOk", "Ok");
+  auto* annuler = BoutonSansEntree(this, "BtAnnuler", "&Annuler");
 
   auto* haut = new QGridLayout;
   auto* colonne = new QHBoxLayout;

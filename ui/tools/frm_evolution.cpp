@@ -10,22 +10,12 @@
 #include <QVBoxLayout>
 
 #include "core/tools/evolution.h"
+#include "ui/main/controles.h"
 #include "ui/main/imprimante_qt.h"
 #include "ui/main/polices.h"
 #include "ui/tools/textes_outils.h"
 
 namespace qjk::ui {
-namespace {
-
-// A focused button is what Enter presses; from a text box, Enter presses the default button.
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  return b;
-}
-
-}  // namespace
-
 FrmEvolution::FrmEvolution(Dialogues& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("FrmEvolution");
   setWindowTitle("Evolution d'un montant.");

@@ -11,19 +11,13 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "ui/main/controles.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/imprimante_qt.h"
 #include "ui/tools/textes_outils.h"
 
 namespace qjk::ui {
 namespace {
-
-// A focused button is what Enter presses; from a text box, Enter presses the default button.
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  return b;
-}
 
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 
