@@ -231,12 +231,7 @@ void Frm2035::OuvreEdition(int r, int col, const QString& tape) {
   colonneEditee_ = col;
   QTableWidgetItem* item = table_->item(r, col);
   table_->scrollToItem(item);
-  txtedit_->setGeometry(table_->visualItemRect(item).adjusted(0, 0, -1, -1));
-  txtedit_->setText(texte);
-  txtedit_->setCursorPosition(static_cast<int>(texte.size()));
-  txtedit_->show();
-  txtedit_->raise();
-  txtedit_->setFocus();
+  OuvreBoiteSurCase(txtedit_, table_->visualItemRect(item), texte);
 }
 
 void Frm2035::FermeEdition() {

@@ -167,12 +167,7 @@ void FrmModifTTImport::OuvreEdition(int r, const QString& texte) {
   if (!item) return;
   rangeeEditee_ = r;
   table_->scrollToItem(item);
-  txtedit_->setGeometry(table_->visualItemRect(item).adjusted(0, 0, -1, -1));
-  txtedit_->setText(texte);
-  txtedit_->setCursorPosition(static_cast<int>(texte.size()));
-  txtedit_->show();
-  txtedit_->raise();
-  txtedit_->setFocus();
+  OuvreBoiteSurCase(txtedit_, table_->visualItemRect(item), texte);
 }
 
 void FrmModifTTImport::FermeEdition() {

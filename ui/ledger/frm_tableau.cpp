@@ -581,15 +581,9 @@ void FrmTableau::OuvreEdition(const QString& tape) {
 }
 
 void FrmTableau::MontreBoite(const QString& texte) {
-  BoiteEdition* b = grille_->boite();
   const QModelIndex i = modele_->index(rangeeCourante_, colonneCourante_);
   grille_->scrollTo(i);
-  b->setGeometry(grille_->RectangleCellule(i).adjusted(0, 0, -1, -1));
-  b->setText(texte);
-  b->setCursorPosition(static_cast<int>(texte.size()));
-  b->show();
-  b->raise();
-  b->setFocus();
+  OuvreBoiteSurCase(grille_->boite(), grille_->RectangleCellule(i), texte);
 }
 
 void FrmTableau::OuvreListe(const QString& tape) {

@@ -1,6 +1,8 @@
 #include "ui/main/controles.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QRect>
 
 namespace qjk::ui {
 
@@ -19,6 +21,15 @@ QPushButton* BoutonSansEntree(QWidget* parent, const char* nom, const QString& t
   QPushButton* b = Bouton(parent, nom, texte);
   b->setAutoDefault(false);
   return b;
+}
+
+void OuvreBoiteSurCase(QLineEdit* boite, const QRect& cellule, const QString& texte) {
+  boite->setGeometry(cellule.adjusted(0, 0, -1, -1));
+  boite->setText(texte);
+  boite->setCursorPosition(static_cast<int>(texte.size()));
+  boite->show();
+  boite->raise();
+  boite->setFocus();
 }
 
 int Pixels(const QWidget* w, int twips) { return static_cast<int>(twips * w->logicalDpiX() / 1440.0 + 0.5); }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <string_view>
 
+class QLineEdit;
+class QRect;
+
 namespace qjk::ui {
 
 // A UTF-8 text of the core as a Qt string.
@@ -20,6 +23,10 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte);
 // A push button that Enter on another control never presses: for windows where Enter opens,
 // stores or moves in a grid or a list.
 QPushButton* BoutonSansEntree(QWidget* parent, const char* nom, const QString& texte);
+
+// Shows `boite` over a grid's cell (its rectangle in the grid's viewport), holding `texte` with
+// the cursor at its end, and gives it the keyboard: the in-place edit box of the grids.
+void OuvreBoiteSurCase(QLineEdit* boite, const QRect& cellule, const QString& texte);
 
 // A size designed in twips, in pixels on this screen.
 int Pixels(const QWidget* w, int twips);
