@@ -32,4 +32,12 @@ void ConnecteCommandesGains(FrmMain& f);
 // (ui/tools/commandes_outils.cpp).
 void ConnecteCommandesOutils(FrmMain& f);
 
+// "Créer l'année suivante" (ui/year/commandes_annee.cpp).
+void ConnecteCommandesAnnee(FrmMain& f);
+// The spreadsheet export and the balances and expense totals exchange files
+// (ui/exchange/commandes_echanges.cpp).
+void ConnecteCommandesEchanges(FrmMain& f);
+// Rename, delete, backup and restore of journals (ui/files/commandes_fichiers_carnolets.cpp).
+void ConnecteCommandesFichiersCarnolets(FrmMain& f);
+
 }  // namespace qjk::ui

@@ -177,11 +177,9 @@ TEST_F(FrmMainTest, MenusEtBoutons) {
 TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   // Commands whose windows are still to be built; each one connected leaves this list.
   const std::set<Commande> aVenir = {
-      Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta, Commande::mnucopiertout,
-      Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuCherche, Commande::mnumodifStructure,
+      Commande::mnuCherche, Commande::mnumodifStructure,
       Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
-      Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuImporterSolde,
-      Commande::mnuExporSolde, Commande::mnuImporterFrais, Commande::mnuexport, Commande::mnuCalculEspeceND,
+      Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuexport, Commande::mnuCalculEspeceND,
       Commande::mnuVirement, Commande::mnutotauxfrais, Commande::mnuResultatParMedecin, Commande::mnuRecapHon,
       Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare,
       Commande::mnu2035, Commande::mnucorresp2035};
