@@ -53,6 +53,18 @@ std::vector<std::string> Annexe2035(const Grille2035& g) {
   return lignes;
 }
 
+std::string ImprimeAnnexe2035(Imprimante& p, const Grille2035& g) {
+  const std::vector<std::string> lignes = Annexe2035(g);
+  p.Police("System", 10);
+  p.Gras(true);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (i == LignesEnGrasAnnexe2035) p.Gras(false);
+    p.Texte(lignes[i]);
+    p.FinLigne();
+  }
+  return TermineDocument(p);
+}
+
 std::string TexteAnnexe2035(const Table2035& t, std::int16_t version) {
   const TableCorrespondance2035 sansCorrespondance{};
   std::string texte;

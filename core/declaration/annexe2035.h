@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/declaration/grille2035.h"
+#include "core/workspace/imprimante.h"
 
 namespace qjk {
 
@@ -19,6 +20,10 @@ inline constexpr int DerniereRangeeAnnexe2035 = 60;
 std::vector<std::string> Annexe2035(const Grille2035& g);
 // The annex of the table in annex mode, as one text, each line ended by "\n".
 std::string TexteAnnexe2035(const Table2035& t, std::int16_t version);
+
+// "&Imprimer": the annex of the grid as one document, "System" 10 points, the title lines in
+// bold. Empty when printed, else why it was not.
+std::string ImprimeAnnexe2035(Imprimante& p, const Grille2035& g);
 
 // Shown once the annex has gone to the printer.
 inline constexpr std::string_view Message2035Imprimee = "2035 imprimée";

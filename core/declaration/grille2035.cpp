@@ -9,6 +9,7 @@ namespace qjk {
 namespace {
 
 constexpr int DernierRecordAffiche = 100;
+constexpr std::string_view MessageValeurTropGrande = "Valeur trop grande : elle n'a pas été prise.";
 
 // The row of record i when it is shown, else -1.
 int RangeeAffichee(const Ligne2035& l) {
@@ -62,6 +63,13 @@ int RecordDeRangee(const Table2035& t, int rangee) {
 
 bool Blanc(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 
+// Digits after blanks and a sign: a number, even one too large to be read.
+bool CommenceParUnNombre(std::string_view t) {
+  std::size_t i = t.find_first_not_of(' ');
+  if (i != std::string_view::npos && (t[i] == '-' || t[i] == '+')) ++i;
+  return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
 }  // namespace
 
 Grille2035 ConstruitGrille2035(const Table2035& t, std::int16_t version, Mode2035 mode,
@@ -99,7 +107,7 @@ bool CaseSaisissable2035(const Grille2035& g, int rangee, int colonne) {
 
 std::string TexteOuverture2035(const Grille2035& g, int rangee, int colonne, std::string_view tape) {
   if (!Grille2035::Valide(rangee, colonne)) return {};
-  return g.at(rangee, colonne).texte + std::string(tape.empty() ? std::string_view(" ") : tape);
+  return std::string(tape.empty() ? std::string_view(g.at(rangee, colonne).texte) : tape);
 }
 
 ResultatSaisie2035 ValideSaisie2035(Grille2035& g, Table2035& t, std::int16_t version, TableCorrespondance2035& c,
@@ -111,15 +119,19 @@ ResultatSaisie2035 ValideSaisie2035(Grille2035& g, Table2035& t, std::int16_t ve
     res.messages.push_back({"", "Ne rentrer que des valeurs entieres."});
     return res;
   }
-  g.at(rangee, colonne).texte = std::string(texte);
   const int n = RecordDeRangee(t, rangee);
   if (mode == Mode2035::Annexe) {
-    const Monnaie valeur = LitMontant(texte);
-    (colonne == Grille2035::ColonneMontant ? t[n].MontantLigne : t[n].MontantDetail) = valeur;
+    const std::optional<Monnaie> valeur = LitNombreDebut(texte);
+    if (!valeur && CommenceParUnNombre(texte)) {
+      res.messages.push_back({"", std::string(MessageValeurTropGrande)});
+      return res;
+    }
+    (colonne == Grille2035::ColonneMontant ? t[n].MontantLigne : t[n].MontantDetail) = valeur.value_or(Monnaie{});
     calcule2035(t, version);
     g = ConstruitGrille2035(t, version, mode, c);
     return res;
   }
+  g.at(rangee, colonne).texte = std::string(texte);
   // A kind that is not a whole number from 0 to 100 is ignored.
   const auto k = LitNombreDebut(texte);
   if (!k || k->dixMilliemes() % Monnaie::Echelle != 0) return res;

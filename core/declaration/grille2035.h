@@ -64,8 +64,9 @@ std::vector<ElementFrais2035> ListeFrais2035(const std::array<std::string, 51>& 
 
 // Only light-green cells can be typed in, in both modes.
 bool CaseSaisissable2035(const Grille2035& g, int rangee, int colonne);
-// The edit box text when it opens: the cell's text followed by the typed character, or by a
-// blank for a double-click (tape empty).
+// The edit box text when it opens: the typed character, which replaces the value as in the
+// ledger grid (appended, "-150" typed on 0 would read 0); for a double-click or Enter (tape
+// empty), the cell's text to correct.
 std::string TexteOuverture2035(const Grille2035& g, int rangee, int colonne, std::string_view tape);
 
 struct ResultatSaisie2035 {
@@ -73,9 +74,10 @@ struct ResultatSaisie2035 {
   bool donneesModifiees = false;    // DonneesModifiees
   bool structureModifiee = false;   // StructureModifiee: the correspondence changed
 };
-// Enter in the edit box on a light-green cell. A text with "," or "." is refused. Annex mode:
-// the record of the row receives the value (MontantLigne in the amount column, else
-// MontantDetail), the table is computed and the grid rebuilt. Correspondence mode: the typed
+// Enter in the edit box on a light-green cell. A text with "," or "." is refused, and so is a
+// number too large for an amount. Annex mode: the record of the row receives the value read as a
+// number (MontantLigne in the amount column, else MontantDetail), the table is computed and the
+// grid rebuilt. Correspondence mode: the typed
 // kind 0..100 feeds the record of the row, and the cell shows the text.
 ResultatSaisie2035 ValideSaisie2035(Grille2035& g, Table2035& t, std::int16_t version, TableCorrespondance2035& c,
                                     Mode2035 mode, int rangee, int colonne, std::string_view texte);

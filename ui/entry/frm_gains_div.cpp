@@ -1,11 +1,9 @@
-// The miscellaneous gains window and its listing.
+// The miscellaneous gains window.
 #include "ui/entry/frm_gains_div.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -13,7 +11,7 @@
 
 #include "core/entry/gains_divers.h"
 #include "ui/main/dialogues.h"
-#include "ui/main/imprimante_qt.h"
+#include "ui/declaration/frm_recap.h"
 
 namespace qjk::ui {
 namespace {
@@ -130,40 +128,8 @@ void FrmGainsDiv::Effacer() {
 }
 
 void FrmGainsDiv::Voir() {
-  FrmRecapGains recap(c_, nomJournal_, d_, this);
+  FrmRecap recap(RecapGainsDivers(c_, nomJournal_, Separateur()), d_, this);
   recap.exec();
-}
-
-FrmRecapGains::FrmRecapGains(const Compta& c, const std::string& nomJournal, Dialogues& d, QWidget* parent)
-    : QDialog(parent), liste_(ListeGainsDivers(c, Separateur())), d_(d) {
-  setObjectName("FrmRecap");
-  setWindowTitle(Q(TitreListeGainsDivers(nomJournal)));
-  auto* texte = new QPlainTextEdit(this);
-  texte->setObjectName("Texte");
-  texte->setReadOnly(true);
-  texte->setLineWrapMode(QPlainTextEdit::NoWrap);
-  texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont police = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  police.setPointSize(9);
-  texte->setFont(police);
-  texte->setTabStopDistance(8 * QFontMetricsF(police).horizontalAdvance(' '));
-  texte->setPlainText(QString::fromStdString(liste_).replace("\r\n", "\n"));
-  auto* imprimer = Bouton(this, "CommandImprimer", "&Imprimer");
-  auto* quitter = Bouton(this, "CommandQuitter", "&Quitter");
-  quitter->setDefault(true);
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch(1);
-  boutons->addWidget(imprimer);
-  boutons->addWidget(quitter);
-  auto* l = new QVBoxLayout(this);
-  l->addWidget(texte, 1);
-  l->addLayout(boutons);
-  resize(760, 560);
-  connect(imprimer, &QPushButton::clicked, this, [this] {
-    Imprime(this, d_, [this](Imprimante& p) { return ImprimeListeGainsDivers(p, liste_); });
-  });
-  connect(quitter, &QPushButton::clicked, this, &QDialog::accept);
-  quitter->setFocus();
 }
 
 }  // namespace qjk::ui

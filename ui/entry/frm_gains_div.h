@@ -33,15 +33,4 @@ class FrmGainsDiv : public QDialog {
   QTableWidget* grille_;
 };
 
-// FrmRecap in its gains mode: the listing by month and payment mode, and its printout.
-class FrmRecapGains : public QDialog {
-  Q_OBJECT
- public:
-  FrmRecapGains(const Compta& c, const std::string& nomJournal, Dialogues& d, QWidget* parent = nullptr);
-
- private:
-  std::string liste_;
-  Dialogues& d_;
-};
-
 }  // namespace qjk::ui

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "core/compute/calcul_compta.h"
+#include "core/group/proprietes.h"
 #include "core/main/presse_papiers.h"
 #include "ui/ledger/dlg_choix_destination.h"
 #include "ui/ledger/frm_pense_bete.h"
@@ -168,8 +169,6 @@ void FrmTableau::CreeHaut(QWidget* haut) {
   btPenseBete_ = Bouton(haut, "BtPenseBete", "Notes", "Pour chaque mois, il y a des choses à se souvenir..");
   btCoche_ = Bouton(haut, "BtCoche", "Solde tt lignes");
   btCoche_->setCheckable(true);
-  // Fee recap and analysis come with their windows.
-  for (QPushButton* b : {btRecettes_, btBalance_}) b->setEnabled(false);
   connect(bt1erJanvier_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSolde1janvierGroupe); });
   connect(btSaisieRecette_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSaisirRecette); });
   connect(btSaisieDepense_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSaisirDepense); });
@@ -205,6 +204,8 @@ void FrmTableau::CreeHaut(QWidget* haut) {
   connect(structures_, &QButtonGroup::idClicked, this, &FrmTableau::ChoisitStructure);
   connect(btCoche_, &QPushButton::clicked, this, [this] { ChoisitCalculSurCoche(!compta().CalculCoche); });
   connect(btPenseBete_, &QPushButton::clicked, this, &FrmTableau::Notes);
+  connect(btRecettes_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuRecapHon); });
+  connect(btBalance_, &QPushButton::clicked, this, [this] { emit commande(Commande::mnuSomme); });
 }
 
 void FrmTableau::CreeBarreOutils() {
@@ -322,8 +323,7 @@ void FrmTableau::InitialiseAffichageCompta() {
 }
 
 void FrmTableau::AppliqueStyle() {
-  // "Classique" until the journal's properties carry the style.
-  const bool classique = true;
+  const bool classique = StyleClassique(compta());
   modele_->ChoisitStyle(classique);
   const QString fond = classique ? "rgb(213,222,236)" : "rgb(192,255,192)";
   for (QPushButton* b : {btSaisieRecette_, btSaisieDepense_}) b->setStyleSheet("QPushButton { background: " + fond + "; }");
@@ -389,6 +389,7 @@ void FrmTableau::AfficheTableau() {
   grille_->boite()->setFont(police);
   OptionsGrille o;
   o.separateur = Separateur();
+  o.classique = StyleClassique(c);
   modele_->Construit(c, resultats(), vue_, o);
 
   const ContenuGrille& g = modele_->contenu();

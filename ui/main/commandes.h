@@ -21,6 +21,8 @@ void ConnecteCommandesBanque(FrmMain& f);
 // "Saisir une recette", "Saisir une dépense", the associates' names and turnovers, the opening
 // balances and the manual split of a line (ui/entry/commandes_saisie.cpp).
 void ConnecteCommandesSaisie(FrmMain& f);
+// "Voir la 2035" and "Correspondance colonne frais=>2035" (ui/declaration/commandes_2035.cpp).
+void ConnecteCommandes2035(FrmMain& f);
 // "Tableau d'amortissements", "Amortissements de l'année", "Importer amortissements d'une autre
 // compta" (ui/depreciation/commandes_amortissements.cpp).
 void ConnecteCommandesAmortissements(FrmMain& f);
@@ -31,6 +33,9 @@ void ConnecteCommandesGains(FrmMain& f);
 // The calculators of "&Outils", "&Imprimer..." and "Choix imprimante..."
 // (ui/tools/commandes_outils.cpp).
 void ConnecteCommandesOutils(FrmMain& f);
+// The "&Voir Résultats" windows, the expense-totals export and "Propriétés de la compta"
+// (ui/declaration/commandes_resultats.cpp).
+void ConnecteCommandesResultats(FrmMain& f);
 
 // "Créer l'année suivante" (ui/year/commandes_annee.cpp).
 void ConnecteCommandesAnnee(FrmMain& f);

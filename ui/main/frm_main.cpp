@@ -58,8 +58,10 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   ConnecteCommandesAmortissements(*this);
   ConnecteCommandesTotauxImportes(*this);
   ConnecteCommandesGains(*this);
+  ConnecteCommandesResultats(*this);
   ConnecteCommandesTableau(*this);
   ConnecteCommandesOutils(*this);
+  ConnecteCommandes2035(*this);
   ConnecteCommandesAnnee(*this);
   ConnecteCommandesEchanges(*this);
   ConnecteCommandesFichiersCarnolets(*this);

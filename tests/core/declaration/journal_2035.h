@@ -1,5 +1,4 @@
-// The small journal of the 2035 tests and the inputs of the fills taken from it, the year
-// totals coming from the real central computation.
+// The small journal of the 2035 tests, with the results of its computation, and a list of gains.
 //
 // Receipts: cheques (94) 40000, cash (95) 500.5, card (59) 200, a loan (93) 3000, other (58)
 // 100, a transfer of funds (100) 999. Regularisations: 95 +1, 93 +7, 58 +3, column 3 -150.
@@ -11,7 +10,7 @@
 #include <memory>
 
 #include "core/compute/calcul_compta.h"
-#include "core/declaration/remplissage2035.h"
+#include "core/declaration/journal2035.h"
 #include "tests/core/compute/journal_essai.h"
 
 namespace qjk::test {
@@ -54,22 +53,6 @@ inline std::unique_ptr<Journal> Journal2035(std::string_view options = "00000000
   CalculeComptaForce(*c);
   return c;
 }
-
-// The inputs of "Mettre recettes et frais" as the lead's wiring gives them.
-struct Entrees2035 {
-  AjustementsParType importes{}, regularisations{};
-  EntreesRecettesEtFrais entrees;
-
-  explicit Entrees2035(const Journal& c)
-      : entrees{c.Lignes, c.Resultats.TotauxAnnee, c.GereTVA, c.OptionsRecettes, c.LibellesColonnes,
-                importes, regularisations} {
-    for (int k = 0; k <= 100; ++k) {
-      importes[k] = c.FraisImportes[k].Montant;
-      regularisations[k] = c.Regularisations[k].Montant;
-    }
-  }
-  Entrees2035(const Entrees2035&) = delete;  // entrees refers to this object's arrays
-};
 
 inline std::array<GainDivers, 4> Gains() {
   return {{{1, "Vente", "C", Mt("100.5"), 3},

@@ -4,6 +4,7 @@
 
 #include "core/declaration/annexe2035.h"
 #include "core/declaration/grille2035.h"
+#include "core/workspace/imprimante_texte.h"
 #include "tests/core/declaration/journal_2035.h"
 
 namespace qjk {
@@ -26,8 +27,8 @@ struct Rempli {
   TableCorrespondance2035 corr{};
   Rempli() {
     Ouvre2035(t, version);
-    test::Entrees2035 e(*c);
-    RemplitRecettesEtFrais(t, version, corr, e.entrees, {});
+    const Entrees2035 e(*c);
+    RemplitRecettesEtFrais(t, version, corr, e.entrees(), {});
     RemplitAmortissements(t, version, AmortissementsAnnee{Mt("1234.5"), Mt("5000")});
     const auto gains = test::Gains();
     RemplitGainsDivers(t, version, gains);
@@ -85,8 +86,10 @@ TEST(Saisie2035, CaseVerteEnModeAnnexe) {
   EXPECT_FALSE(CaseSaisissable2035(g, 4, 5));  // computed
   EXPECT_FALSE(CaseSaisissable2035(g, 1, 3));
   EXPECT_FALSE(CaseSaisissable2035(g, 200, 5));
-  EXPECT_EQ(TexteOuverture2035(g, 1, 5, "3"), "407023");
-  EXPECT_EQ(TexteOuverture2035(g, 1, 5, ""), "40702 ");
+  // A typed character replaces the value; a double-click opens the value to correct.
+  EXPECT_EQ(TexteOuverture2035(g, 1, 5, "3"), "3");
+  EXPECT_EQ(TexteOuverture2035(g, 1, 5, "-"), "-");
+  EXPECT_EQ(TexteOuverture2035(g, 1, 5, ""), "40702");
 
   auto res = ValideSaisie2035(g, r.t, r.version, r.corr, Mode2035::Annexe, 1, 5, "41000 ");
   EXPECT_TRUE(res.donneesModifiees);
@@ -108,6 +111,16 @@ TEST(Saisie2035, CaseVerteEnModeAnnexe) {
     EXPECT_EQ(r.t[1].MontantLigne, Mt("41000"));
     EXPECT_EQ(g.at(1, 5).texte, "41000");
   }
+
+  res = ValideSaisie2035(g, r.t, r.version, r.corr, Mode2035::Annexe, 1, 5, "99999999999999999999");
+  ASSERT_EQ(res.messages.size(), 1u);
+  EXPECT_EQ(res.messages[0].texte, "Valeur trop grande : elle n'a pas été prise.");
+  EXPECT_EQ(r.t[1].MontantLigne, Mt("41000"));
+  EXPECT_EQ(g.at(1, 5).texte, "41000");
+
+  ValideSaisie2035(g, r.t, r.version, r.corr, Mode2035::Annexe, 1, 5, "");  // a cleared cell is 0
+  EXPECT_EQ(g.at(1, 5).texte, "0");
+  EXPECT_EQ(g.at(4, 5).texte, "-2000");
 
   const Table2035 avant = r.t;
   res = ValideSaisie2035(g, r.t, r.version, r.corr, Mode2035::Annexe, 4, 5, "5");
@@ -193,6 +206,28 @@ TEST(Annexe2035, TexteDeLaTableOuverte) {
   std::string blanc = "\n" + Blancs(24) + "ANNEXE A LA 2035\n\n";
   for (int i = 0; i <= 60; ++i) blanc += "\n";
   EXPECT_EQ(TexteAnnexe2035(r.t, 7), blanc);
+}
+
+TEST(Annexe2035, Impression) {
+  Rempli r;
+  const Grille2035 g = r.Annexe();
+  ImprimanteTexte p;
+  EXPECT_EQ(ImprimeAnnexe2035(p, g), "");
+  ASSERT_EQ(p.documents().size(), 1u);
+  ASSERT_EQ(p.documents()[0].pages.size(), 1u);
+  const auto& lignes = p.documents()[0].pages[0].lignes;
+  ASSERT_EQ(lignes.size(), 64u);
+  const auto attendu = Annexe2035(g);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    EXPECT_EQ(lignes[i].texte, attendu[i]) << i;
+    EXPECT_EQ(lignes[i].gras, i < 3) << i;
+    EXPECT_EQ(lignes[i].police, "System");
+    EXPECT_EQ(lignes[i].taille, 10);
+  }
+
+  ImprimanteTexte refusee;
+  refusee.Refuse("L'imprimante « bureau » n'a pas pu démarrer.");
+  EXPECT_EQ(ImprimeAnnexe2035(refusee, g), "L'imprimante « bureau » n'a pas pu démarrer.");
 }
 
 TEST(Annexe2035, UnMontantTropLargeNeColleJamaisAuTexteSuivant) {

@@ -22,8 +22,8 @@ void Verifie(const Table2035& t, const Attendu& lignes, const Attendu& details) 
 
 // The three buttons in turn, as the command line's --remplir does them.
 void RemplitTout(const test::Journal& c, Table2035& t, std::int16_t version, TableCorrespondance2035& corr) {
-  test::Entrees2035 e(c);
-  RemplitRecettesEtFrais(t, version, corr, e.entrees, {});
+  const Entrees2035 e(c);
+  RemplitRecettesEtFrais(t, version, corr, e.entrees(), {});
   RemplitAmortissements(t, version, AmortissementsAnnee{Mt("1234.5"), Mt("5000")});
   const auto gains = test::Gains();
   RemplitGainsDivers(t, version, gains);
@@ -87,11 +87,11 @@ TEST(Remplissage2035, RecettesSelonLesOptions) {
   for (const Cas& x : cas) {
     SCOPED_TRACE(x.options);
     auto c = test::Journal2035(x.options);
-    test::Entrees2035 e(*c);
+    const Entrees2035 e(*c);
     Table2035 t{};
     Initialise2035_2004(t);
     TableCorrespondance2035 corr{};
-    const auto r = RemplitRecettesEtFrais(t, 2004, corr, e.entrees, {});
+    const auto r = RemplitRecettesEtFrais(t, 2004, corr, e.entrees(), {});
     EXPECT_EQ(FormatCourt(t[1].MontantLigne), x.ligne01);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].texte,
@@ -103,11 +103,11 @@ TEST(Remplissage2035, RecettesSelonLesOptions) {
 TEST(Remplissage2035, RegularisationDUneRecetteSansLigne) {
   auto c = test::Journal2035();
   c->Regularisations[96].Montant = Mt("250");
-  test::Entrees2035 e(*c);
+  const Entrees2035 e(*c);
   Table2035 t{};
   Initialise2035_2004(t);
   TableCorrespondance2035 corr{};
-  RemplitRecettesEtFrais(t, 2004, corr, e.entrees, {});
+  RemplitRecettesEtFrais(t, 2004, corr, e.entrees(), {});
   EXPECT_EQ(t[1].MontantLigne, Mt("40952"));  // 40701.5 + 250
 }
 
@@ -150,12 +150,12 @@ TEST(Remplissage2035, LignesDuMoisJusquAuJourZero) {
 
 TEST(Remplissage2035, DeuxiemeRemplissageAjouteLesFraisEtRemplaceLesRecettes) {
   auto c = test::Journal2035();
-  test::Entrees2035 e(*c);
+  const Entrees2035 e(*c);
   Table2035 t{};
   Initialise2035_2004(t);
   TableCorrespondance2035 corr{};
-  RemplitRecettesEtFrais(t, 2004, corr, e.entrees, {});
-  RemplitRecettesEtFrais(t, 2004, corr, e.entrees, {});
+  RemplitRecettesEtFrais(t, 2004, corr, e.entrees(), {});
+  RemplitRecettesEtFrais(t, 2004, corr, e.entrees(), {});
   Verifie(t, {{1, "40702"}, {3, "2000"}, {10, "1700"}, {12, "1162"}, {19, "320"}}, {{17, "240"}, {26, "700"}});
 }
 
@@ -176,13 +176,13 @@ TEST(Remplissage2035, QuestionsDuRemplissage) {
   for (const Cas& x : cas) {
     SCOPED_TRACE(x.nom);
     auto c = test::Journal2035();
-    test::Entrees2035 e(*c);
+    const Entrees2035 e(*c);
     Table2035 t{};
     Initialise2035_2004(t);
     t[36].MontantLigne = Mt("500");
     TableCorrespondance2035 corr{};
     corr[27] = 32;
-    const auto r = RemplitRecettesEtFrais(t, 2004, corr, e.entrees, x.reponses);
+    const auto r = RemplitRecettesEtFrais(t, 2004, corr, e.entrees(), x.reponses);
     EXPECT_EQ(r.donneesModifiees, x.rempli);
     EXPECT_EQ(FormatCourt(t[32].MontantLigne), x.ligne32);
     EXPECT_EQ(FormatCourt(t[36].MontantLigne), x.ligne36);
@@ -200,15 +200,15 @@ TEST(Remplissage2035, QuestionsDuRemplissage) {
 
 TEST(Remplissage2035, UneAutreVersionRemplitSesLignesSansCalcul) {
   auto c = test::Journal2035();
-  test::Entrees2035 e(*c);
+  const Entrees2035 e(*c);
   Table2035 t{};
   t[4].MontantLigne = Mt("9");
   TableCorrespondance2035 corr{};
-  const auto vide = RemplitRecettesEtFrais(t, 7, corr, e.entrees, {});
+  const auto vide = RemplitRecettesEtFrais(t, 7, corr, e.entrees(), {});
   EXPECT_FALSE(vide.correspondanceModifiee);  // no default correspondence for this version
   EXPECT_EQ(t[12].MontantLigne, Mt("0"));
   corr[22] = 12;
-  RemplitRecettesEtFrais(t, 7, corr, e.entrees, {});
+  RemplitRecettesEtFrais(t, 7, corr, e.entrees(), {});
   RemplitAmortissements(t, 7, AmortissementsAnnee{Mt("10"), Mt("20")});
   const auto gains = test::Gains();
   RemplitGainsDivers(t, 7, gains);

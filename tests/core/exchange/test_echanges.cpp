@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/compute/calcul_compta.h"
+#include "core/declaration/bal_frais.h"
 #include "core/exchange/export_tableur.h"
 #include "core/exchange/frais_bal.h"
 #include "core/exchange/soldes_bal.h"
@@ -175,6 +176,28 @@ TEST(FraisBal, LectureEtImport) {
   std::string code = Bal(49);
   code.replace(code.find(" 3 \r\n"), 5, "trois\r\n");
   EXPECT_EQ(LitBal(code), std::nullopt);
+}
+
+TEST(FraisBal, RelitCeQueLesResultatsEcrivent) {
+  test::DossierTemporaire d;
+  TotauxFraisExportes t;
+  t.genre = "FRAIS de Martin";
+  for (int i = 1; i <= 49; ++i) {
+    t.libelles[i] = "Frais " + std::to_string(i);
+    t.totaux[i] = Monnaie::depuisEntier(i * 7);
+  }
+  t.libelles[3] = "Loyer, charges";
+  t.totaux[49] = Monnaie::depuisEntier(-12);
+  ASSERT_EQ(ExporteBalFrais(d.chemin(), "/c/Cab, 2026", t), std::nullopt);
+  const auto f = LitFichierBal(d.chemin());
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->nom, "/c/Cab, 2026");
+  EXPECT_EQ(f->genre, "FRAIS de Martin");
+  for (int i = 1; i <= 49; ++i) {
+    EXPECT_EQ(f->frais[i].Numero, i);
+    EXPECT_EQ(f->frais[i].Texte, t.libelles[i]) << i;
+    EXPECT_EQ(f->frais[i].Montant, t.totaux[i]) << i;
+  }
 }
 
 }  // namespace

@@ -177,12 +177,9 @@ TEST_F(FrmMainTest, MenusEtBoutons) {
 TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   // Commands whose windows are still to be built; each one connected leaves this list.
   const std::set<Commande> aVenir = {
-      Commande::mnuCherche, Commande::mnumodifStructure,
-      Commande::MnuModifLibelleFrais, Commande::mnumodifrecettes, Commande::MnuRecupDttruct,
-      Commande::mnuProprieteCompta, Commande::mnuControle, Commande::mnuerreur, Commande::mnuexport, Commande::mnuCalculEspeceND,
-      Commande::mnuVirement, Commande::mnutotauxfrais, Commande::mnuResultatParMedecin, Commande::mnuRecapHon,
-      Commande::mnuStatistiques, Commande::mnuSomme, Commande::mnuDAS2, Commande::mnuCompare,
-      Commande::mnu2035, Commande::mnucorresp2035};
+      Commande::mnuCherche, Commande::mnumodifStructure, Commande::MnuModifLibelleFrais,
+      Commande::mnumodifrecettes, Commande::MnuRecupDttruct, Commande::mnuControle, Commande::mnuerreur,
+      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnuCompare};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
