@@ -35,7 +35,10 @@ struct ChampsDepense {
 };
 
 // The field a refusal sends the focus back to.
-enum class ChampSaisie { Jour, Mois, Libelle, Montant, TVA, HT, Origine, Destination, Pourcentage, Justificatif, Repartition };
+enum class ChampSaisie {
+  Jour, Mois, Libelle, Montant, TVA, HT, Origine, Destination, Pourcentage, Justificatif, Repartition,
+  PremierMois, DernierMois, Pas
+};
 
 struct RefusSaisie {
   ChampSaisie champ;

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/entry/saisie_nombres.h"
+#include "ui/entry/cadre_mois.h"
 #include "ui/group/lignes_medecins.h"
 #include "ui/main/dialogues.h"
 
@@ -34,8 +36,8 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
 
 }  // namespace
 
-FrmSaisie::FrmSaisie(Espace& espace, int slot, const NomsBoutons& noms, QWidget* parent)
-    : QDialog(parent), espace_(espace), slot_(slot) {
+FrmSaisie::FrmSaisie(Espace& espace, int slot, ModeSaisie mode, const NomsBoutons& noms, QWidget* parent)
+    : QDialog(parent), espace_(espace), slot_(slot), mode_(mode) {
   jour_ = Boite(this, "Jour", 2);
   mois_ = Boite(this, "Mois", 2);
   mois_->setText(QString::number(MoisAffiche(compta())));
@@ -65,6 +67,10 @@ FrmSaisie::FrmSaisie(Espace& espace, int slot, const NomsBoutons& noms, QWidget*
   ok_->setDefault(true);
   quitter_ = Bouton(this, "CancelButton", "&Quitter");
   aide_ = Bouton(this, "BtAide", "&Aide");
+  cadreMois_ = new CadreMois(QString::fromUtf8(noms.cadre), this);
+  // One line into the journal credited or debited, nothing more.
+  okRessaisir_->setVisible(!Virement());
+  cadreMois_->setVisible(!Virement());
   labelMontant_->setObjectName("LabelMontant");
   labelTVA_->setObjectName("LabelTVA");
   labelHT_->setObjectName("LabelHT");
@@ -83,6 +89,9 @@ FrmSaisie::FrmSaisie(Espace& espace, int slot, const NomsBoutons& noms, QWidget*
     Vide();
     libelle_->setFocus();
   });
+  connect(cadreMois_, &CadreMois::valide, this, [this] {
+    if (ValideSerie()) accept();
+  });
   connect(quitter_, &QPushButton::clicked, this, &QDialog::reject);
   connect(aide_, &QPushButton::clicked, this, &FrmSaisie::aideDemandee);
   jour_->setFocus();
@@ -92,6 +101,14 @@ char FrmSaisie::Separateur() const { return SeparateurDecimal(); }
 
 void FrmSaisie::MontreTVA(bool tva) {
   for (QWidget* w : std::initializer_list<QWidget*>{labelTVA_, tva_, labelHT_, ht_}) w->setVisible(tva);
+}
+
+void FrmSaisie::Preremplit(const Ecriture& v) {
+  jour_->setText(v.Jour > 0 ? QString::number(v.Jour) : QString());
+  mois_->setText(QString::number(v.Mois));
+  libelle_->setText(QTexte(v.Libelle.sansEspacesFin()));
+  montant_->setText(QString::fromStdString(TexteMontantSaisi(v.Montant, Separateur())));
+  MontantTape();
 }
 
 void FrmSaisie::MontantTape() {
@@ -153,6 +170,9 @@ QWidget* FrmSaisie::Champ(ChampSaisie c) const {
     case ChampSaisie::TVA: return tva_;
     case ChampSaisie::HT: return ht_;
     case ChampSaisie::Justificatif: return justificatif_;
+    case ChampSaisie::PremierMois:
+    case ChampSaisie::DernierMois:
+    case ChampSaisie::Pas: return cadreMois_->Boite(c);
     default: return jour_;
   }
 }
@@ -180,7 +200,25 @@ bool FrmSaisie::Valide() {
     mois_->selectAll();
     return false;
   }
+  ligneEcrite_ = l.ligne;
   emit ligneAjoutee(l.ligne.Mois, a.position);
+  return true;
+}
+
+bool FrmSaisie::ValideSerie() {
+  const LignesSerie l = ConstruitSerie();
+  if (l.refus) {
+    Refuse(*l.refus);
+    return false;
+  }
+  const AjoutSerie a = AjouteSerie(compta(), espace_.resultats(slot_), l.ligne, l.mois);
+  if (!a.refus.empty()) {
+    QStringList mois;
+    for (const std::string& r : a.refus) mois << QString::fromStdString(r);
+    dialogues().Message(this, "Attention", mois.join('\n'), Dialogues::Boutons::Ok, Dialogues::Icone::Avertissement);
+  }
+  if (a.inserees == 0) return false;
+  emit lignesAjoutees();
   return true;
 }
 

@@ -3,12 +3,16 @@
 // boxes with the VAT boxes kept in step, the help list, the "Ok Ressaisir", "Ok Quitter",
 // "&Quitter" and "&Aide" buttons, and the "Ok" action: the line is built and checked in core, a
 // refusal is shown with the focus on its field and every typed value kept, an accepted line is
-// inserted and computed, and ligneAjoutee tells where it went.
+// inserted and computed, and ligneAjoutee tells where it went. The months frame writes the
+// line into a series of months instead. In transfer mode the dialog writes one line into the
+// journal given, without "Ok Ressaisir" nor the months frame.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "core/entry/aides.h"
+#include "core/entry/plusieurs_mois.h"
 #include "core/entry/saisie_ligne.h"
 #include "core/main/espace.h"
 
@@ -22,15 +26,25 @@ class QPushButton;
 
 namespace qjk::ui {
 
+class CadreMois;
+
+// Plain entry, or one side of a transfer between two journals.
+enum class ModeSaisie { Simple, Virement };
+
 class FrmSaisie : public QDialog {
   Q_OBJECT
  public:
   int Slot() const { return slot_; }
+  bool Virement() const { return mode_ == ModeSaisie::Virement; }
+  // The last line written by "Ok" (not by the months frame).
+  const std::optional<Ecriture>& ligneEcrite() const { return ligneEcrite_; }
 
  signals:
   // A line was inserted at position `position` of month `mois` of the dialog's journal, and the
   // journal recomputed.
   void ligneAjoutee(int mois, int position);
+  // The months frame wrote its lines, and the journal was recomputed.
+  void lignesAjoutees();
   // "&Aide" was pressed.
   void aideDemandee();
 
@@ -40,8 +54,9 @@ class FrmSaisie : public QDialog {
     const char* montant;  // caption of Montant in a journal that manages VAT
     const char* ht;       // caption of HT
     const char* aides;    // caption of the help list
+    const char* cadre;    // caption of the months frame
   };
-  FrmSaisie(Espace& espace, int slot, const NomsBoutons& noms, QWidget* parent);
+  FrmSaisie(Espace& espace, int slot, ModeSaisie mode, const NomsBoutons& noms, QWidget* parent);
 
   Compta& compta() { return espace_.compta(slot_); }
   const Compta& compta() const { return espace_.compta(slot_); }
@@ -49,6 +64,8 @@ class FrmSaisie : public QDialog {
 
   // The line the boxes describe, or the refusal.
   virtual LigneSaisie Construit() const = 0;
+  // The line the boxes describe for the months frame, its months, or the refusal.
+  virtual LignesSerie ConstruitSerie() const = 0;
   // The widget a refusal sends the focus to.
   virtual QWidget* Champ(ChampSaisie c) const;
   // "Ok Ressaisir" after a line went in: empties what changes from one line to the next.
@@ -61,9 +78,13 @@ class FrmSaisie : public QDialog {
   void Refuse(const RefusSaisie& r);
   // The "Ok" action; true when the line went in.
   bool Valide();
+  // "Ok pour X mois"; true when lines went in.
+  bool ValideSerie();
 
   // Hidden when the journal does not manage VAT.
   void MontreTVA(bool tva);
+  // The credit side of a transfer starts from the day, month, label and amount of the expense.
+  void Preremplit(const Ecriture& virement);
 
   QLineEdit* jour_;
   QLineEdit* mois_;
@@ -82,6 +103,7 @@ class FrmSaisie : public QDialog {
   QPushButton* ok_;
   QPushButton* quitter_;
   QPushButton* aide_;
+  CadreMois* cadreMois_;
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -92,6 +114,8 @@ class FrmSaisie : public QDialog {
 
   Espace& espace_;
   const int slot_;
+  const ModeSaisie mode_;
+  std::optional<Ecriture> ligneEcrite_;
   BoiteTVA tapee_ = BoiteTVA::Montant;  // the amount box typed last, which a new rate keeps
 };
 

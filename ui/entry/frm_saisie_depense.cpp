@@ -19,6 +19,7 @@
 #include "core/entry/saisie_nombres.h"
 #include "core/group/associes.h"
 #include "core/main/carnolets.h"
+#include "ui/entry/cadre_mois.h"
 #include "ui/group/frm_repartition_manuelle.h"
 #include "ui/main/dialogues.h"
 
@@ -42,12 +43,17 @@ constexpr const char* LibellesChoix[] = {"Définir manuellement", "Répartir à 
 }  // namespace
 
 FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, QWidget* parent)
-    : FrmSaisie(espace, slot,
-                {"OKRessaisir", "Montant TTC:", "Ht", "Saisie rapide du libellé: Double-Cliquer  sur une ligne "},
+    : FrmSaisieDepense(espace, slot, ModeSaisie::Simple, parent) {}
+
+FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, ModeSaisie mode, QWidget* parent)
+    : FrmSaisie(espace, slot, mode,
+                {"OKRessaisir", "Montant TTC:", "Ht", "Saisie rapide du libellé: Double-Cliquer  sur une ligne ",
+                 "Ecriture sur plusieurs mois"},
                 parent) {
   const Compta& c = compta();
   setObjectName("FRMSaisieDepense");
-  setWindowTitle("Saisie dépense de " + QString::fromStdString(NomDuCarnolet(c.NomCompta)));
+  const QString nom = QString::fromStdString(NomDuCarnolet(c.NomCompta));
+  setWindowTitle((Virement() ? "Virement: Débiter de " : "Saisie dépense de ") + nom);
 
   origine_ = new QListWidget(this);
   origine_->setObjectName("Origine");
@@ -137,6 +143,7 @@ FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, QWidget* parent)
   droite->addWidget(labelAides_);
   droite->addWidget(aides_, 1);
   droite->addWidget(repartition_);
+  droite->addWidget(cadreMois_);
   auto* haut = new QHBoxLayout;
   haut->addLayout(champs, 3);
   haut->addLayout(droite, 2);
@@ -156,7 +163,9 @@ FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, QWidget* parent)
     setTabOrder(precedent, choixRepartition_->button(k));
     precedent = choixRepartition_->button(k);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{definir_, okRessaisir_, ok_, quitter_, aide_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{definir_, cadreMois_->premier(), cadreMois_->dernier(),
+                                                    cadreMois_->pas(), cadreMois_->bouton(), okRessaisir_, ok_,
+                                                    quitter_, aide_}) {
     setTabOrder(precedent, w);
     precedent = w;
   }
@@ -175,7 +184,7 @@ FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, QWidget* parent)
   connect(this, &FrmSaisie::ligneAjoutee, this, &FrmSaisieDepense::MetsAJourJustificatif);
   if (origine_->count() > 0) origine_->setCurrentRow(0);
   if (frais_->count() > 0) frais_->setCurrentRow(0);
-  resize(860, 560);
+  resize(860, 620);
 }
 
 std::int16_t FrmSaisieDepense::ModeRepartition() const {
@@ -183,7 +192,11 @@ std::int16_t FrmSaisieDepense::ModeRepartition() const {
   return static_cast<std::int16_t>(id == 0 ? 5 : id < 0 ? 1 : id);
 }
 
-LigneSaisie FrmSaisieDepense::Construit() const {
+LigneSaisie FrmSaisieDepense::Construit() const { return LigneDepense(compta(), Champs()); }
+
+LignesSerie FrmSaisieDepense::ConstruitSerie() const { return SerieDepense(compta(), Champs(), cadreMois_->Champs()); }
+
+ChampsDepense FrmSaisieDepense::Champs() const {
   ChampsDepense s;
   s.Jour = jour_->text().toStdString();
   s.Mois = mois_->text().toStdString();
@@ -203,7 +216,7 @@ LigneSaisie FrmSaisieDepense::Construit() const {
   s.ModeRepartition = compta().Groupe ? ModeRepartition() : 1;
   for (int a = 0; a < NombreMedecins; ++a) s.PartsManuelles[a] = parts_[a];
   s.Coche = coche_->isChecked();
-  return LigneDepense(compta(), s);
+  return s;
 }
 
 QWidget* FrmSaisieDepense::Champ(ChampSaisie c) const {

@@ -2,7 +2,8 @@
 // amount (and VAT), payment source, destination with the professional percentage it presets,
 // voucher with the next free number, payment reference, tick and, in a group journal, how the
 // expense is shared among the associates, with "DEF" for a split by hand. The expense help texts
-// fill the label and the destination; "->" adds the label to them.
+// fill the label and the destination; "->" adds the label to them. As the debit side of a
+// transfer ("Virement: Débiter de <journal>") it writes one expense into the journal given.
 #pragma once
 
 #include <array>
@@ -18,9 +19,12 @@ class FrmSaisieDepense : public FrmSaisie {
   Q_OBJECT
  public:
   FrmSaisieDepense(Espace& espace, int slot, QWidget* parent = nullptr);
+  FrmSaisieDepense(Espace& espace, int slot, ModeSaisie mode, QWidget* parent = nullptr);
 
  private:
   LigneSaisie Construit() const override;
+  LignesSerie ConstruitSerie() const override;
+  ChampsDepense Champs() const;
   QWidget* Champ(ChampSaisie c) const override;
   void Vide() override;
   void AideChoisie(int position) override;

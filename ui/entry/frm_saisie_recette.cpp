@@ -15,17 +15,29 @@
 #include "core/entry/listes_saisie.h"
 #include "core/group/associes.h"
 #include "core/main/carnolets.h"
+#include "ui/entry/cadre_mois.h"
 
 namespace qjk::ui {
 
 FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, QWidget* parent)
-    : FrmSaisie(espace, slot,
+    : FrmSaisieRecette(espace, slot, ModeSaisie::Simple, parent) {}
+
+FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, const Ecriture& virement, QWidget* parent)
+    : FrmSaisieRecette(espace, slot, ModeSaisie::Virement, parent) {
+  Preremplit(virement);
+  // Day, month, label and amount come from the expense: the origin is what is left to choose.
+  origine_->setFocus();
+}
+
+FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, ModeSaisie mode, QWidget* parent)
+    : FrmSaisie(espace, slot, mode,
                 {"OKbuttomRessaisir", "Montant TTC", "Montant Ht",
-                 "Saisie rapide du libellé: Double-Cliquer  sur une ligne"},
+                 "Saisie rapide du libellé: Double-Cliquer  sur une ligne", "Ecriture multiple : sur plusieurs mois"},
                 parent) {
   const Compta& c = compta();
   setObjectName("FRMSaisieRecette");
-  setWindowTitle("Saisie recettes de " + QString::fromStdString(NomDuCarnolet(c.NomCompta)));
+  const QString nom = QString::fromStdString(NomDuCarnolet(c.NomCompta));
+  setWindowTitle((Virement() ? "Virement: créditer " : "Saisie recettes de ") + nom);
 
   origine_ = new QListWidget(this);
   origine_->setObjectName("Origine");
@@ -78,6 +90,7 @@ FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, QWidget* parent)
   ligne("Origine:", origine_);
   ligne("Justificatif:", justificatif_, coche_);
   champs->addWidget(groupe_, r++, 0, 1, 2);
+  champs->addWidget(cadreMois_, r++, 0, 1, 2);
   champs->setRowStretch(r, 1);
   // Lists as tall as their items (six origins, eleven names at most), not more.
   const int rangee = fontMetrics().height() + 4;
@@ -99,13 +112,18 @@ FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, QWidget* parent)
   l->addLayout(boutons);
 
   // Top to bottom, then the help list and the buttons.
-  QWidget* ordre[] = {jour_, mois_, libelle_, montant_, tva_, ht_, origine_, justificatif_, coche_,
-                      medecins_, aides_, okRessaisir_, ok_, quitter_, aide_};
+  QWidget* ordre[] = {jour_, mois_, libelle_, montant_, tva_, ht_, origine_, justificatif_, coche_, medecins_,
+                      cadreMois_->premier(), cadreMois_->dernier(), cadreMois_->pas(), cadreMois_->bouton(),
+                      aides_, okRessaisir_, ok_, quitter_, aide_};
   for (std::size_t i = 1; i < std::size(ordre); ++i) setTabOrder(ordre[i - 1], ordre[i]);
-  resize(760, 460);
+  resize(760, 540);
 }
 
-LigneSaisie FrmSaisieRecette::Construit() const {
+LigneSaisie FrmSaisieRecette::Construit() const { return LigneRecette(compta(), Champs()); }
+
+LignesSerie FrmSaisieRecette::ConstruitSerie() const { return SerieRecette(compta(), Champs(), cadreMois_->Champs()); }
+
+ChampsRecette FrmSaisieRecette::Champs() const {
   ChampsRecette s;
   s.Jour = jour_->text().toStdString();
   s.Mois = mois_->text().toStdString();
@@ -118,7 +136,7 @@ LigneSaisie FrmSaisieRecette::Construit() const {
   const QListWidgetItem* m = medecins_->currentItem();
   s.Medecin = compta().Groupe && m && m->isSelected() ? m->data(Qt::UserRole).toInt() : 0;
   s.Coche = coche_->isChecked();
-  return LigneRecette(compta(), s);
+  return s;
 }
 
 QWidget* FrmSaisieRecette::Champ(ChampSaisie c) const {

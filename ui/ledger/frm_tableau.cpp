@@ -888,6 +888,8 @@ void FrmTableau::ChoisitStructure(int n) {
   AfficheTableau();
 }
 
+void FrmTableau::ReconstruitAides() { aides_ = ConstruitAides(&compta()); }
+
 void FrmTableau::closeEvent(QCloseEvent* e) {
   if (compta().modifie()) {
     const QString question = "Voulez vous enregistrer le travail de " + windowTitle() + " ?";

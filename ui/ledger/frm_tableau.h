@@ -74,6 +74,8 @@ class FrmTableau : public QWidget {
   void ChoisitCalculAutomatique(bool actif);
   void ChoisitCalculSurCoche(bool surCoche);
   void ChoisitStructure(int n);
+  // The column help lines again, after a label of the journal changed.
+  void ReconstruitAides();
 
   GrilleVue* grille() const { return grille_; }
   ModeleGrille* modele() const { return modele_; }

@@ -36,6 +36,9 @@ void ConnecteCommandesOutils(FrmMain& f);
 // The "&Voir Résultats" windows, the expense-totals export and "Propriétés de la compta"
 // (ui/declaration/commandes_resultats.cpp).
 void ConnecteCommandesResultats(FrmMain& f);
+// "C&hercher", the validity check, the error finder, the comparison of two journals and the
+// "&Structure" editors and recovery (ui/check/commandes_controle.cpp).
+void ConnecteCommandesControle(FrmMain& f);
 
 // "Créer l'année suivante" (ui/year/commandes_annee.cpp).
 void ConnecteCommandesAnnee(FrmMain& f);

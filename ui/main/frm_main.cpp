@@ -59,6 +59,7 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   ConnecteCommandesTotauxImportes(*this);
   ConnecteCommandesGains(*this);
   ConnecteCommandesResultats(*this);
+  ConnecteCommandesControle(*this);
   ConnecteCommandesTableau(*this);
   ConnecteCommandesOutils(*this);
   ConnecteCommandes2035(*this);

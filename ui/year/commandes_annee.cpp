@@ -4,6 +4,7 @@
 #include "core/main/carnolets.h"
 #include "core/workspace/fichiers.h"
 #include "core/year/annee_suivante.h"
+#include "ui/entry/frm_recup_ligne.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
 #include "ui/main/curseur_occupe.h"
@@ -82,6 +83,16 @@ void AnneeSuivante(FrmMain& f) {
   FrmTableau* nouvelle = f.OuvreFenetreFille(s);
   nouvelle->InitialiseAffichageCompta();
   nouvelle->AfficheTableau();
+
+  if (Question(f, "Compta créée, récupération des structures, soldes, amortissements, structure 2035 effectuée.\n\n"
+                  "Voulez-vous aussi récupérer les lignes répétitives de la compta antérieure?")) {
+    const LignesRepetitives r = TrouveLignesRepetitives(espace.compta(ancien));
+    for (const PropositionRepetitive& p : r.propositions)
+      if (RecupereLigne(espace, s, p.ligne, p.periode, &f)) nouvelle->AfficheTableau();
+    if (r.limiteAtteinte)
+      d.Information(&f, "QJK", "Seules les " + QString::number(MaxPropositions) +
+                                   " premières lignes répétitives ont été proposées.");
+  }
 
   Compta& c = espace.compta(s);
   c.Modifs = Modifications::Toutes();

@@ -196,7 +196,8 @@ TEST_F(Frm2035Test, AnnexeSaisieDUneCaseVerteEtRemplissage) {
     EXPECT_EQ(dialogues->textes().last(), "Pour enregistrer définitivement sur disque: enregistrer la COMPTA.");
   }));
   EXPECT_TRUE(c().Modifs.DonneesModifiees);
-  EXPECT_TRUE(c().Modifs.StructureModifiee);  // the default correspondence the fill used
+  // The template's correspondence served as it stood: the structure is not changed.
+  EXPECT_FALSE(c().Modifs.StructureModifiee);
 }
 
 TEST_F(Frm2035Test, CorrespondanceSaisieDansLaLigneDUnFrais) {

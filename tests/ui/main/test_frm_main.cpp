@@ -176,10 +176,7 @@ TEST_F(FrmMainTest, MenusEtBoutons) {
 
 TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   // Commands whose windows are still to be built; each one connected leaves this list.
-  const std::set<Commande> aVenir = {
-      Commande::mnuCherche, Commande::mnumodifStructure, Commande::MnuModifLibelleFrais,
-      Commande::mnumodifrecettes, Commande::MnuRecupDttruct, Commande::mnuControle, Commande::mnuerreur,
-      Commande::mnuCalculEspeceND, Commande::mnuVirement, Commande::mnuCompare};
+  const std::set<Commande> aVenir = {};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
