@@ -40,4 +40,12 @@ void ConnecteCommandesResultats(FrmMain& f);
 // "&Structure" editors and recovery (ui/check/commandes_controle.cpp).
 void ConnecteCommandesControle(FrmMain& f);
 
+// "Créer l'année suivante" (ui/year/commandes_annee.cpp).
+void ConnecteCommandesAnnee(FrmMain& f);
+// The spreadsheet export and the balances and expense totals exchange files
+// (ui/exchange/commandes_echanges.cpp).
+void ConnecteCommandesEchanges(FrmMain& f);
+// Rename, delete, backup and restore of journals (ui/files/commandes_fichiers_carnolets.cpp).
+void ConnecteCommandesFichiersCarnolets(FrmMain& f);
+
 }  // namespace qjk::ui

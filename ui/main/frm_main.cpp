@@ -63,6 +63,9 @@ FrmMain::FrmMain(Espace& espace, const QString& dossier, QWidget* parent)
   ConnecteCommandesTableau(*this);
   ConnecteCommandesOutils(*this);
   ConnecteCommandes2035(*this);
+  ConnecteCommandesAnnee(*this);
+  ConnecteCommandesEchanges(*this);
+  ConnecteCommandesFichiersCarnolets(*this);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::ApplicationShortcut);
   connect(f1, &QShortcut::activated, this, &FrmMain::AfficheAide);

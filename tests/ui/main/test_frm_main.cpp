@@ -176,10 +176,7 @@ TEST_F(FrmMainTest, MenusEtBoutons) {
 
 TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
   // Commands whose windows are still to be built; each one connected leaves this list.
-  const std::set<Commande> aVenir = {
-      Commande::mnuAnneeSuivante, Commande::mnurenommercompta, Commande::mnuEffacerCompta,
-      Commande::mnucopiertout, Commande::mnurestaure, Commande::mnuexportcompta, Commande::mnuImporterSolde,
-      Commande::mnuExporSolde, Commande::mnuImporterFrais};
+  const std::set<Commande> aVenir = {};
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
