@@ -12,6 +12,7 @@
 #include "core/main/carnolets.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_main.h"
@@ -19,13 +20,7 @@
 namespace qjk::ui {
 namespace {
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 std::filesystem::path Chemin(const QString& s) { return std::filesystem::path(s.toStdString()); }
-
-char Separateur() {
-  const QString p = QLocale().decimalPoint();
-  return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : ',';
-}
 
 void Recalcule(FrmTableau& t) {
   CalculeCompta(t.compta(), t.resultats());
@@ -48,7 +43,7 @@ void ExporteCompta(FrmMain& f) {
   std::optional<std::string> erreur;
   {
     CurseurOccupe occupe;
-    erreur = ExporteTableur(t->compta(), Chemin(fichier), Separateur());
+    erreur = ExporteTableur(t->compta(), Chemin(fichier), SeparateurDecimal());
   }
   if (erreur) {
     d.Erreur(&f, "QJK", Q(*erreur));

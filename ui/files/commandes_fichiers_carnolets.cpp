@@ -8,6 +8,7 @@
 #include "ui/files/frm_repert.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_main.h"
@@ -17,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 fs::path Chemin(const QString& s) { return fs::path(s.toStdString()); }
 
 const QString FiltreQJK = QStringLiteral("Fichiers QJK(*.qjk *.QJK)");

@@ -7,14 +7,13 @@
 #include "ui/entry/frm_recup_ligne.h"
 #include "ui/ledger/frm_tableau.h"
 #include "ui/main/commandes.h"
+#include "ui/main/controles.h"
 #include "ui/main/curseur_occupe.h"
 #include "ui/main/dialogues.h"
 #include "ui/main/frm_main.h"
 
 namespace qjk::ui {
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 const QString Titre = QStringLiteral("Création année suivante");
 
