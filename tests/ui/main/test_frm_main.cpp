@@ -174,9 +174,7 @@ TEST_F(FrmMainTest, MenusEtBoutons) {
   EXPECT_TRUE(fenetre->isVisible());
 }
 
-TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
-  // Commands whose windows are still to be built; each one connected leaves this list.
-  const std::set<Commande> aVenir = {};
+TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranché) {
   int elements = 0;
   for (const MenuPrincipal& m : MenusPrincipaux()) {
     for (const ElementMenu& e : m.elements) {
@@ -186,7 +184,7 @@ TEST_F(FrmMainTest, ChaqueElementDeMenuEstBranchéOuAttendSonTour) {
       ASSERT_TRUE(a) << NomCommande(e.commande);
       EXPECT_EQ(a->objectName(), QString::fromUtf8(NomCommande(e.commande)));
       EXPECT_EQ(fenetre->findChild<QAction*>(a->objectName()), a);
-      EXPECT_NE(a->isEnabled(), aVenir.count(e.commande) == 1) << NomCommande(e.commande);
+      EXPECT_TRUE(a->isEnabled()) << NomCommande(e.commande);
     }
   }
   EXPECT_EQ(elements, 88);
