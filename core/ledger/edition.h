@@ -60,7 +60,7 @@ struct SaisieGrille {
   // The text the box opened on when it showed the cell's own value (OuvertureEdition): a cell
   // shows a professional share, a refund as a positive amount... which, stored back, would
   // change the line. Committed unchanged, it changes nothing (a tick still toggles).
-  std::optional<std::string> ouverture;
+  std::optional<std::string> ouverture{};
 };
 
 struct ResultatEdition {
