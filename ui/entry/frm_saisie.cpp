@@ -3,11 +3,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/entry/saisie_nombres.h"
 #include "ui/entry/cadre_mois.h"
@@ -96,6 +98,23 @@ char FrmSaisie::Separateur() const { return SeparateurDecimal(); }
 
 int FrmSaisie::LigneChoisie(const QListWidget* l) {
   return l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1;
+}
+
+void FrmSaisie::Dispose(QLayout* champs, std::initializer_list<QWidget*> sousLesAides) {
+  auto* droite = new QVBoxLayout;
+  droite->addWidget(labelAides_);
+  droite->addWidget(aides_, 1);
+  for (QWidget* w : sousLesAides) droite->addWidget(w);
+  auto* haut = new QHBoxLayout;
+  haut->addLayout(champs, 3);
+  haut->addLayout(droite, 2);
+  auto* boutons = new QHBoxLayout;
+  for (QPushButton* b : {okRessaisir_, ok_, quitter_}) boutons->addWidget(b);
+  boutons->addStretch(1);
+  boutons->addWidget(aide_);
+  auto* l = new QVBoxLayout(this);
+  l->addLayout(haut, 1);
+  l->addLayout(boutons);
 }
 
 void FrmSaisie::MontreTVA(bool tva) {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <initializer_list>
 #include <optional>
 
 #include "core/entry/aides.h"
@@ -20,6 +21,7 @@
 #include "core/main/espace.h"
 
 class QLabel;
+class QLayout;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -95,6 +97,9 @@ class FrmSaisie : public QDialog {
   }
   // The selected row of a list, -1 when none is selected (the current row alone is no choice).
   static int LigneChoisie(const QListWidget* l);
+
+  // The boxes on the left, the help list and what goes under it on the right, the buttons below.
+  void Dispose(QLayout* champs, std::initializer_list<QWidget*> sousLesAides);
 
   // Hidden when the journal does not manage VAT.
   void MontreTVA(bool tva);

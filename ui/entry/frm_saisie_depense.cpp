@@ -139,21 +139,7 @@ FrmSaisieDepense::FrmSaisieDepense(Espace& espace, int slot, ModeSaisie mode, QW
   champs->addLayout(rangee({coche_}), r++, 1);
   origine_->setMaximumHeight((fontMetrics().height() + 4) * 5);
 
-  auto* droite = new QVBoxLayout;
-  droite->addWidget(labelAides_);
-  droite->addWidget(aides_, 1);
-  droite->addWidget(repartition_);
-  droite->addWidget(cadreMois_);
-  auto* haut = new QHBoxLayout;
-  haut->addLayout(champs, 3);
-  haut->addLayout(droite, 2);
-  auto* boutons = new QHBoxLayout;
-  for (QPushButton* b : {okRessaisir_, ok_, quitter_}) boutons->addWidget(b);
-  boutons->addStretch(1);
-  boutons->addWidget(aide_);
-  auto* l = new QVBoxLayout(this);
-  l->addLayout(haut, 1);
-  l->addLayout(boutons);
+  Dispose(champs, {repartition_, cadreMois_});
 
   QWidget* ordre[] = {jour_, mois_, libelle_, montant_, tva_, ht_, origine_, frais_, pourcentage_, justificatif_,
                       boutonJustificatif_, cheque_, coche_, aides_};

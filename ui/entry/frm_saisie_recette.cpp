@@ -97,19 +97,7 @@ FrmSaisieRecette::FrmSaisieRecette(Espace& espace, int slot, ModeSaisie mode, QW
   origine_->setMaximumHeight(rangee * 7);
   medecins_->setMaximumHeight(rangee * (medecins_->count() + 1));
 
-  auto* droite = new QVBoxLayout;
-  droite->addWidget(labelAides_);
-  droite->addWidget(aides_, 1);
-  auto* haut = new QHBoxLayout;
-  haut->addLayout(champs, 3);
-  haut->addLayout(droite, 2);
-  auto* boutons = new QHBoxLayout;
-  for (QPushButton* b : {okRessaisir_, ok_, quitter_}) boutons->addWidget(b);
-  boutons->addStretch(1);
-  boutons->addWidget(aide_);
-  auto* l = new QVBoxLayout(this);
-  l->addLayout(haut, 1);
-  l->addLayout(boutons);
+  Dispose(champs, {});
 
   // Top to bottom, then the help list and the buttons.
   QWidget* ordre[] = {jour_, mois_, libelle_, montant_, tva_, ht_, origine_, justificatif_, coche_, medecins_,
