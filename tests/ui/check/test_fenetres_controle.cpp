@@ -28,6 +28,7 @@
 #include "core/workspace/types_colonnes.h"
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
+#include "tests/ui/support/pilote_dialogue.h"
 #include "tests/ui/tools/imprimante_enregistreuse.h"
 #include "ui/check/frm_cherche.h"
 #include "ui/check/frm_comp.h"
@@ -88,20 +89,7 @@ class ControleTest : public ::testing::Test {
   // Runs the command, which opens a dialog of class D, and drives it with f while it is open.
   template <class D>
   bool AvecDialogue(Commande k, const std::function<void(D&)>& f) {
-    bool vu = false;
-    QTimer minuterie;
-    minuterie.setSingleShot(true);
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-      if (!d) return;
-      vu = true;
-      QApplication::setActiveWindow(d);
-      f(*d);
-      if (d->isVisible()) d->reject();
-    });
-    minuterie.start(0);
-    principal->action(k)->trigger();
-    return vu;
+    return test::AvecDialogue<D>([&] { principal->action(k)->trigger(); }, f);
   }
 
   template <class W>

@@ -19,6 +19,7 @@
 #include "core/workspace/nombres.h"
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
+#include "tests/ui/support/pilote_dialogue.h"
 #include "tests/ui/tools/imprimante_enregistreuse.h"
 #include "ui/declaration/frm_2035.h"
 #include "ui/depreciation/frm_amort_annee.h"
@@ -74,20 +75,7 @@ class Frm2035Test : public ::testing::Test {
 
   // Runs command k and drives its window with f while it is open.
   bool AvecFenetre(Commande k, const std::function<void(Frm2035&)>& f) {
-    bool vu = false;
-    QTimer minuterie;
-    minuterie.setSingleShot(true);
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<Frm2035*>(QApplication::activeModalWidget());
-      if (!d) return;
-      vu = true;
-      QApplication::setActiveWindow(d);
-      f(*d);
-      if (d->isVisible()) d->reject();
-    });
-    minuterie.start(0);
-    principal->action(k)->trigger();
-    return vu;
+    return test::AvecDialogue<Frm2035>([&] { principal->action(k)->trigger(); }, f);
   }
   template <class W>
   static W* Champ(QDialog& d, const char* nom) {

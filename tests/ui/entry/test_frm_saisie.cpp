@@ -22,6 +22,7 @@
 #include "core/workspace/types_colonnes.h"
 #include "tests/support/fixtures.h"
 #include "tests/ui/support/dialogues_scriptes.h"
+#include "tests/ui/support/pilote_dialogue.h"
 #include "ui/entry/frm_saisie_depense.h"
 #include "ui/entry/frm_saisie_recette.h"
 #include "ui/ledger/frm_tableau.h"
@@ -69,23 +70,7 @@ class FrmSaisieTest : public ::testing::Test {
   // Runs lance, which opens a dialog, and drives the dialog with f while it is open.
   template <class D>
   void AvecDialogue(const std::function<void()>& lance, const std::function<void(D&)>& f) {
-    bool vu = false;
-    // A timer of this scope: when no dialog opens, it never fires after the scope is gone.
-    QTimer minuterie;
-    minuterie.setSingleShot(true);
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-      ASSERT_TRUE(d);
-      vu = true;
-      // Keys act as a user's only in the active window (a box entered by Tab selects its text);
-      // the offscreen platform activates no window by itself.
-      QApplication::setActiveWindow(d);
-      f(*d);
-      if (d->isVisible()) d->reject();
-    });
-    minuterie.start(0);
-    lance();
-    EXPECT_TRUE(vu);
+    EXPECT_TRUE(test::AvecDialogue<D>(lance, f));
   }
 
   template <class W = QLineEdit>

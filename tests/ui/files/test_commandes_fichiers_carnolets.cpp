@@ -11,6 +11,7 @@
 
 #include "core/workspace/fichiers.h"
 #include "tests/ui/support/fenetre_principale.h"
+#include "tests/ui/support/pilote_dialogue.h"
 #include "ui/files/frm_repert.h"
 #include "ui/ledger/frm_tableau.h"
 
@@ -29,20 +30,7 @@ class CommandesFichiersCarnolets : public test::FenetrePrincipale {
  protected:
   // Runs lance, which opens the folder window, and drives it with f while it is open.
   bool AvecRepert(const std::function<void()>& lance, const std::function<void(FrmRepert&)>& f) {
-    bool vu = false;
-    QTimer minuterie;
-    minuterie.setSingleShot(true);
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<FrmRepert*>(QApplication::activeModalWidget());
-      if (!d) return;
-      vu = true;
-      QApplication::setActiveWindow(d);
-      f(*d);
-      if (d->isVisible()) d->reject();
-    });
-    minuterie.start(0);
-    lance();
-    return vu;
+    return test::AvecDialogue<FrmRepert>(lance, f);
   }
   static void Tape(FrmRepert& r, const fs::path& p) {
     auto* texte = r.findChild<QLineEdit*>("Text1");
